@@ -1,1 +1,0 @@
-#include "childwindows.h"
