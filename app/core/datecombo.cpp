@@ -33,7 +33,8 @@ DateCombo::DateCombo(QWidget *parent)
     // Any edit of the text by the user, keys or pasting alike, starts typing a date.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { mTyping = true; });
     lineEdit()->installEventFilter(this);
-    calendarWidget()->window()->installEventFilter(this);
+    mCalendarWindow = calendarWidget()->window();
+    mCalendarWindow->installEventFilter(this);
 }
 
 void DateCombo::setValue(const QDate &day)
@@ -109,9 +110,9 @@ bool DateCombo::eventFilter(QObject *watched, QEvent *event)
         mCaretFromClick = true;
         mSectionJustFilled = false;
     }
-    // Sent once the calendar has hidden and put back the date it opened on if nothing was
-    // picked, so the date shown is the one chosen.
-    if (watched == calendarWidget()->window() && event->type() == QEvent::HideToParent)
+    // Sent once the calendar has hidden and, when closed untouched, put back the date it opened
+    // on: the date shown is then the one chosen.
+    if (watched == mCalendarWindow && event->type() == QEvent::HideToParent)
         settle(date());
     return QDateEdit::eventFilter(watched, event);
 }

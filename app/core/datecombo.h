@@ -45,6 +45,7 @@ private:
     QDate typedDate() const;
     void selectClickedSection();
 
+    QWidget *mCalendarWindow = nullptr; // the drop-down holding the calendar, a child of ours
     QDate mSettled;
     bool mTyping = false;
     bool mSectionJustFilled = false; // the last digit completed a section and moved on
