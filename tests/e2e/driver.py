@@ -28,6 +28,7 @@ Scenario (unittest.TestCase)
 Program
     window(title) -> Node        waits for a shown window of that title
     windows() -> [Node]          the shown windows (frames, dialogs, boxes)
+    wait(check, what)            wait_until, but fails at once if the program ends
     box() -> Box                 waits for a message box with its text and buttons
     no_box()                     fails if a message box is shown
     menu(*path, window="Tarvelin")  chooses in a menu bar with the mouse: menu("Edition", "Nouveau")
@@ -434,6 +435,13 @@ class Program:
     def quit(self):
         self.menu("Fichier", "Quitter")
         return self.wait_exit()
+
+    def wait(self, check, what, timeout=None):
+        """wait_until, failing at once with the program's output if the program ends."""
+        def checked():
+            self.check_running()
+            return check()
+        return wait_until(checked, what, timeout)
 
     def check_running(self):
         if not self.running:

@@ -15,7 +15,7 @@ class DigitBoxes(driver.Scenario):
                 app.type(keys[len("type:"):])
             else:
                 app.key(*keys.split())
-            driver.wait_until(lambda: box.text == expected, f"{expected!r} after {keys}",
+            app.wait(lambda: box.text == expected, f"{expected!r} after {keys}",
                               timeout=20)
 
     def test_delete_and_backspace_edit_the_duration_and_the_hours(self):

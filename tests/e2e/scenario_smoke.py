@@ -15,13 +15,13 @@ class Smoke(driver.Scenario):
         form = app.window("Ajouter un vol")
         form.find("Avion", COMBO).choose("F-GABC")
         duration = form.find("Durée", TEXT)
-        driver.wait_until(lambda: duration.focused, "the focus in the duration")
+        app.wait(lambda: duration.focused, "the focus in the duration")
         app.type("45")
         form.find("Vol", COMBO).choose("D")
         form.find("Ajouter", BUTTON).click()
 
         logbook = app.window("Tarvelin")
-        driver.wait_until(lambda: logbook.enabled, "the logbook enabled again")
+        app.wait(lambda: logbook.enabled, "the logbook enabled again")
         self.assertEqual(app.query('SELECT Avion, Type, "Société", "Durée", Vol FROM Tbl_Vols '
                                    "ORDER BY Num"),
                          [("F-GABC", "C152", "AEROCLUB", 30, "S"),
