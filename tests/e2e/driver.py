@@ -268,7 +268,10 @@ class Node:
         self.program = program
 
     def __repr__(self):
-        return f"<{self.role} {self.name!r}>"
+        try:
+            return f"<{self.role} {self.name!r}>"
+        except Exception:  # gone from the bus: its window closed
+            return "<an object that is gone>"
 
     @property
     def name(self):
