@@ -2,12 +2,14 @@
 #include "desktopopener.h"
 #include "recordingautomation.h"
 #include "statsfixture.h"
+#include "workbookpackage.h"
 #include "xlsxautomation.h"
 #include "xlsxreader.h"
 #include "yearlychart.h"
 
 #include <cstdio>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -388,6 +390,45 @@ TEST_F(WorkbookTest, AFolderThatCannotBeMadeLeavesNoFile)
     EXPECT_EQ(
         QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{"Documents"});
+}
+
+// The chart part is put into the package the writer made; a package that cannot take it is
+// left exactly as it was, with nothing beside it.
+TEST_F(WorkbookTest, APartIsReplacedWholeOrNotAtAll)
+{
+    XlsxAutomation excel(documents());
+    YearlyChart::build(excel, {{2006, 90}});
+    const QString path = excel.savedPath();
+    const XlsxReader before(path);
+    ASSERT_TRUE(before.isOpen()) << before.error().toStdString();
+    const auto fileBytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = fileBytes();
+
+    EXPECT_FALSE(WorkbookPackage::replacePart(path, "xl/charts/chart9.xml", "<x/>").isEmpty());
+    EXPECT_EQ(fileBytes(), original);
+
+    EXPECT_EQ(WorkbookPackage::replacePart(path, "xl/charts/chart1.xml", "<x/>"), QString());
+    const XlsxReader after(path);
+    EXPECT_EQ(after.partNames(), before.partNames());
+    for (const QString &part : before.partNames()) {
+        EXPECT_EQ(after.part(part), part == "xl/charts/chart1.xml" ? "<x/>" : before.part(part))
+            << part.toStdString();
+    }
+    EXPECT_EQ(filesInDocuments(), QStringList{QFileInfo(path).fileName()});
+
+    QFile notAPackage(workbook("notes.xlsx"));
+    ASSERT_TRUE(notAPackage.open(QIODevice::WriteOnly));
+    notAPackage.write("plain text");
+    notAPackage.close();
+    EXPECT_FALSE(
+        WorkbookPackage::replacePart(notAPackage.fileName(), "xl/charts/chart1.xml", "<x/>")
+            .isEmpty());
+    ASSERT_TRUE(notAPackage.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notAPackage.readAll(), "plain text");
+    EXPECT_EQ(filesInDocuments().size(), 2);
 }
 
 TEST(CellRange, ReadsAddressesTheSpreadsheetWay)
