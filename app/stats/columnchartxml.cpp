@@ -29,7 +29,7 @@ QString formula(const QString &sheet, const CellRange &cells)
     return cells.reference(sheet).mid(1);
 }
 
-// An elapsed time in days as whole minutes, up to about two million years.
+// An elapsed time in days as whole minutes, capped far beyond any logbook.
 qint64 wholeMinutes(double days)
 {
     // The tolerance keeps 600 minutes, stored as 0.41666..., from reading as 601.
@@ -165,11 +165,8 @@ void ColumnChartXml::writeSeries(const Series &series, int index)
     mXml.writeStartElement(chartNamespace, QStringLiteral("ser"));
     writeValue("idx", QString::number(index));
     writeValue("order", QString::number(index));
-    if (!series.name.isEmpty()) {
-        mXml.writeStartElement(chartNamespace, QStringLiteral("tx"));
-        mXml.writeTextElement(chartNamespace, QStringLiteral("v"), series.name);
-        mXml.writeEndElement();
-    }
+    if (!series.name.isEmpty())
+        writeSeriesName(series.name);
     writeValue("invertIfNegative", QStringLiteral("0"));
     if (series.categories.isValid())
         writeNumbers("cat", series.categorySheet, series.categories, QStringLiteral("General"));
@@ -178,6 +175,19 @@ void ColumnChartXml::writeSeries(const Series &series, int index)
     if (mChart.cylinders)
         writeValue("shape", QStringLiteral("cylinder"));
     mXml.writeEndElement(); // ser
+}
+
+void ColumnChartXml::writeSeriesName(const QString &name)
+{
+    mXml.writeStartElement(chartNamespace, QStringLiteral("tx"));
+    if (name.startsWith(QLatin1Char('='))) {
+        mXml.writeStartElement(chartNamespace, QStringLiteral("strRef"));
+        mXml.writeTextElement(chartNamespace, QStringLiteral("f"), name.mid(1));
+        mXml.writeEndElement();
+    } else {
+        mXml.writeTextElement(chartNamespace, QStringLiteral("v"), name);
+    }
+    mXml.writeEndElement();
 }
 
 // A reference with a copy of what its cells hold, for readers that show the chart without

@@ -21,7 +21,7 @@ public:
         CellRange values;
         QString categorySheet;
         CellRange categories; // invalid: the categories are 1, 2, 3 ...
-        QString name;         // a literal text; empty: none
+        QString name;         // a literal text, or a reference such as =Feuil1!$B$1; empty: none
     };
     struct Chart
     {
@@ -53,6 +53,7 @@ private:
     void writeView3D();
     void writePlotArea();
     void writeSeries(const Series &series, int index);
+    void writeSeriesName(const QString &name);
     void writeNumbers(const char *element, const QString &sheet, const CellRange &cells,
                       const QString &format);
     void writeCategoryAxis();

@@ -156,6 +156,7 @@ XlsxAutomation::Series *XlsxAutomation::series(int number)
     return &mChart->series[size_t(number) - 1];
 }
 
+// Column charts only: cylinders are drawn in 3-D, every other type as flat columns.
 void XlsxAutomation::setChartType(int chartType)
 {
     if (mChart)
@@ -285,8 +286,7 @@ QString XlsxAutomation::writeWorkbook(const QString &path) const
     // where every spreadsheet reads 0.125.
     const CNumericLocale cNumbers;
     if (!cNumbers.isActive())
-        return QStringLiteral("les nombres ne peuvent pas être écrits sans la virgule "
-                              "décimale de la langue.");
+        return QStringLiteral("les nombres ne peuvent pas être écrits avec un point décimal.");
     const QByteArray fileName = QFile::encodeName(path);
     lxw_workbook *workbook = workbook_new(fileName.constData());
     if (!workbook)

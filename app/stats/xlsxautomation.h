@@ -13,7 +13,6 @@
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
-struct lxw_chart;
 
 // The spreadsheet program on a workbook file: the calls build the workbook in memory, as the
 // program would on screen, and handOver() writes it as .xlsx into a folder under a new name
