@@ -321,7 +321,7 @@ TEST_F(WorkbookTest, TheValueAxisStepsInRoundHours)
     };
     for (const auto &check : cases) {
         XlsxAutomation excel(documents());
-        YearlyChart::build(excel, {{2005, 0}, {2006, check.largestMinutes}, {2007, 30}});
+        YearlyChart::build(excel, {{2005, 0}, {2006, check.largestMinutes}});
         const XlsxReader book(excel.savedPath());
         ASSERT_TRUE(book.isOpen()) << check.largestMinutes;
         double step = -1, top = -1, bottom = -1;
