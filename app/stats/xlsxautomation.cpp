@@ -1,8 +1,10 @@
 #include "xlsxautomation.h"
 
 #include "clock.h"
+#include "cnumericlocale.h"
 #include "desktopopener.h"
 #include "messagebox.h"
+#include "workbookpackage.h"
 #include "yearlychart.h"
 
 #include <QDir>
@@ -16,20 +18,8 @@ namespace {
 const QString chartSheetName = QStringLiteral("Graph1");
 constexpr int maxAttempts = 10000;
 
-lxw_chart_type chartKind(int chartType)
-{
-    // The writer draws no cylinders nor any 3-D chart: their flat kin stand in.
-    switch (chartType) {
-    case 4: // line
-        return LXW_CHART_LINE;
-    case 5: // pie
-        return LXW_CHART_PIE;
-    case 57: // clustered bars
-        return LXW_CHART_BAR;
-    default: // clustered columns, cylinders among them
-        return LXW_CHART_COLUMN;
-    }
-}
+// The chart part the writer makes for the chart, before ours replaces it.
+const QString chartPartName = QStringLiteral("xl/charts/chart1.xml");
 
 // A text typed into a cell is read the spreadsheet's way: an elapsed time such as 123:45 is a
 // time (a fraction of days), a plain number a number.
@@ -140,6 +130,7 @@ void XlsxAutomation::addChart()
 {
     // Like the spreadsheet program, a new chart plots the selection at once.
     mChart = Chart();
+    mChartOnOwnSheet = true;
     if (mSelection.isValid())
         seriesFromRange(YearlyChart::sheetName(), mSelection, Columns);
 }
@@ -152,8 +143,8 @@ void XlsxAutomation::seriesFromRange(const QString &sheet, const CellRange &rang
     const int last = byRows ? range.lastRow() : range.lastColumn();
     for (int line = first; line <= last; ++line) {
         Series series;
-        series.valueCells = byRows ? range.row(line) : range.column(line);
-        series.values = series.valueCells.reference(sheet);
+        series.sheet = sheet;
+        series.values = byRows ? range.row(line) : range.column(line);
         mChart->series.push_back(series);
     }
 }
@@ -165,10 +156,11 @@ XlsxAutomation::Series *XlsxAutomation::series(int number)
     return &mChart->series[size_t(number) - 1];
 }
 
+// Column charts only: cylinders are drawn in 3-D, every other type as flat columns.
 void XlsxAutomation::setChartType(int chartType)
 {
     if (mChart)
-        mChart->type = chartType;
+        mChart->cylinders = chartType == CylinderColClustered;
 }
 
 void XlsxAutomation::setSourceData(const QString &sheet, const QString &range, int plotBy)
@@ -181,8 +173,10 @@ void XlsxAutomation::setSourceData(const QString &sheet, const QString &range, i
 void XlsxAutomation::setSeriesXValues(int number, const QString &sheet, const QString &range)
 {
     const CellRange cells = CellRange::parse(range);
-    if (Series *target = series(number); target && cells.isValid())
-        target->categories = cells.reference(sheet);
+    if (Series *target = series(number); target && cells.isValid()) {
+        target->categorySheet = sheet;
+        target->categories = cells;
+    }
 }
 
 void XlsxAutomation::setSeriesName(int number, const QString &name)
@@ -194,13 +188,19 @@ void XlsxAutomation::setSeriesName(int number, const QString &name)
 void XlsxAutomation::setLocation(int where)
 {
     if (mChart)
-        mChart->asNewSheet = where == AsNewSheet;
+        mChartOnOwnSheet = where == AsNewSheet;
 }
 
 void XlsxAutomation::setHasLegend(bool hasLegend)
 {
     if (mChart)
         mChart->hasLegend = hasLegend;
+}
+
+void XlsxAutomation::setRightAngleAxes(bool rightAngle)
+{
+    if (mChart)
+        mChart->rightAngleAxes = rightAngle;
 }
 
 void XlsxAutomation::setHasTitle(bool hasTitle)
@@ -282,6 +282,11 @@ QString XlsxAutomation::saveUnderNewName()
 
 QString XlsxAutomation::writeWorkbook(const QString &path) const
 {
+    // The writer formats numbers with the C library: in a French locale it would write 0,125
+    // where every spreadsheet reads 0.125.
+    const CNumericLocale cNumbers;
+    if (!cNumbers.isActive())
+        return QStringLiteral("les nombres ne peuvent pas être écrits avec un point décimal.");
     const QByteArray fileName = QFile::encodeName(path);
     lxw_workbook *workbook = workbook_new(fileName.constData());
     if (!workbook)
@@ -294,12 +299,15 @@ QString XlsxAutomation::writeWorkbook(const QString &path) const
         worksheet_set_selection(
             sheet, lxw_row_t(mSelection.firstRow()), lxw_col_t(mSelection.firstColumn()),
             lxw_row_t(mSelection.lastRow()), lxw_col_t(mSelection.lastColumn()));
-    if (mChart)
-        writeChart(workbook, sheet);
+    const bool hasChart = mChart && !mChart->series.empty();
+    if (hasChart)
+        writePlaceholderChart(workbook, sheet);
     const lxw_error result = workbook_close(workbook);
     mFormats.clear();
     if (result != LXW_NO_ERROR)
         return QString::fromUtf8(lxw_strerror(result));
+    if (hasChart)
+        return WorkbookPackage::replacePart(path, chartPartName, chartPart());
     return QString();
 }
 
@@ -331,42 +339,35 @@ void XlsxAutomation::writeCells(lxw_workbook *workbook, lxw_worksheet *sheet) co
     }
 }
 
+std::optional<double> XlsxAutomation::numberAt(int row, int column) const
+{
+    const auto found = mCells.find({row, column});
+    return found == mCells.end() ? std::nullopt : cellNumber(found->second.value);
+}
+
 QString XlsxAutomation::valueAxisFormat() const
 {
     // The value axis shows values the way their first cell does, so times read as times.
-    if (mChart->series.empty())
-        return QString();
-    const CellRange &cells = mChart->series.front().valueCells;
+    const CellRange &cells = mChart->series.front().values;
     const auto found = mCells.find({cells.firstRow(), cells.firstColumn()});
     return found == mCells.end() ? QString() : found->second.numberFormat;
 }
 
-void XlsxAutomation::writeChart(lxw_workbook *workbook, lxw_worksheet *sheet) const
+QByteArray XlsxAutomation::chartPart() const
 {
-    lxw_chart *chart = workbook_add_chart(workbook, chartKind(mChart->type));
-    for (const Series &series : mChart->series) {
-        const QByteArray categories = series.categories.toUtf8();
-        lxw_chart_series *added =
-            chart_add_series(chart, series.categories.isEmpty() ? nullptr : categories.constData(),
-                             series.values.toUtf8().constData());
-        if (!series.name.isEmpty())
-            chart_series_set_name(added, series.name.toUtf8().constData());
-    }
-    if (!mChart->hasLegend)
-        chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    if (mChart->hasTitle && !mChart->title.isEmpty()) {
-        chart_title_set_name(chart, mChart->title.toUtf8().constData());
-        lxw_chart_font font{};
-        font.size = mChart->titleSize;
-        font.bold = LXW_TRUE;
-        chart_title_set_name_font(chart, &font);
-    } else if (!mChart->hasTitle) {
-        chart_title_off(chart);
-    }
-    if (const QString axisFormat = valueAxisFormat(); !axisFormat.isEmpty())
-        chart_axis_set_num_format(chart->y_axis, axisFormat.toUtf8().constData());
+    Chart drawn = *mChart;
+    drawn.valueFormat = valueAxisFormat();
+    return ColumnChartXml::write(drawn,
+                                 [this](int row, int column) { return numberAt(row, column); });
+}
 
-    if (mChart->asNewSheet) {
+// The writer lays out the chart's sheet, drawing and links; the chart itself is ours.
+void XlsxAutomation::writePlaceholderChart(lxw_workbook *workbook, lxw_worksheet *sheet) const
+{
+    lxw_chart *chart = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+    const QString values = mChart->series.front().values.reference(YearlyChart::sheetName());
+    chart_add_series(chart, nullptr, values.toUtf8().constData());
+    if (mChartOnOwnSheet) {
         lxw_chartsheet *chartSheet =
             workbook_add_chartsheet(workbook, chartSheetName.toUtf8().constData());
         chartsheet_set_chart(chartSheet, chart);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellrange.h"
+#include "columnchartxml.h"
 #include "spreadsheetautomation.h"
 
 #include <map>
@@ -12,12 +13,12 @@
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
-struct lxw_chart;
 
 // The spreadsheet program on a workbook file: the calls build the workbook in memory, as the
 // program would on screen, and handOver() writes it as .xlsx into a folder under a new name
 // (never over an existing file), then, when the application was made visible, opens it in the
 // user's spreadsheet program. The file only appears under its name once it is written whole.
+// Column charts, cylinders included, are drawn by ColumnChartXml.
 class XlsxAutomation : public SpreadsheetAutomation
 {
 public:
@@ -41,8 +42,7 @@ public:
     void setSeriesName(int series, const QString &name) override;
     void setLocation(int where) override;
     void setHasLegend(bool hasLegend) override;
-    // Right-angle axes only matter to 3-D charts, which the file format writer has not.
-    void setRightAngleAxes(bool rightAngle) override { Q_UNUSED(rightAngle); }
+    void setRightAngleAxes(bool rightAngle) override;
     void setHasTitle(bool hasTitle) override;
     void setChartTitleText(const QString &text) override;
     void setChartTitleFontSize(int points) override;
@@ -56,23 +56,8 @@ private:
         QVariant value;
         QString numberFormat;
     };
-    struct Series
-    {
-        QString values;     // formula references
-        QString categories; // empty: 1, 2, 3 ...
-        QString name;       // a literal text or a reference
-        CellRange valueCells;
-    };
-    struct Chart
-    {
-        int type = ColumnClustered;
-        std::vector<Series> series;
-        bool asNewSheet = true;
-        bool hasLegend = true;
-        bool hasTitle = false;
-        QString title;
-        double titleSize = 0;
-    };
+    using Series = ColumnChartXml::Series;
+    using Chart = ColumnChartXml::Chart;
 
     template <typename Action> void forEachCell(const QString &address, Action action);
     void clearWorkbook();
@@ -81,7 +66,9 @@ private:
 
     QString writeWorkbook(const QString &path) const; // the error text, empty on success
     void writeCells(lxw_workbook *workbook, lxw_worksheet *sheet) const;
-    void writeChart(lxw_workbook *workbook, lxw_worksheet *sheet) const;
+    void writePlaceholderChart(lxw_workbook *workbook, lxw_worksheet *sheet) const;
+    QByteArray chartPart() const;
+    std::optional<double> numberAt(int row, int column) const;
     QString valueAxisFormat() const;
     lxw_format *format(lxw_workbook *workbook, const QString &numberFormat) const;
     QString saveUnderNewName(); // the error text, empty on success
@@ -92,6 +79,7 @@ private:
     std::map<std::pair<int, int>, Cell> mCells; // by row, then column
     CellRange mSelection;
     std::optional<Chart> mChart;
+    bool mChartOnOwnSheet = true;
     QString mSavedPath;
     mutable QHash<QString, lxw_format *> mFormats;
 };

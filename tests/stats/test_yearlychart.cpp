@@ -2,10 +2,15 @@
 #include "desktopopener.h"
 #include "recordingautomation.h"
 #include "statsfixture.h"
+#include "workbookpackage.h"
 #include "xlsxautomation.h"
 #include "xlsxreader.h"
+#include "yearlychart.h"
 
+#include <cstdio>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -158,10 +163,25 @@ TEST_F(YearlyChartTest, AStartAfterTheCurrentYearChartsNothing)
     EXPECT_TRUE(window->isVisible());
 }
 
-// The real spreadsheet back end, writing into a documents folder that does not exist yet.
+// How the C library writes a number in the process's locale.
+QString cLibraryNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return QString::fromLatin1(text);
+}
+
+// The real spreadsheet back end, writing into a documents folder that does not exist yet, in
+// the French locale, where the C library writes 0,5.
 class WorkbookTest : public YearlyChartTest
 {
 protected:
+    void SetUp() override
+    {
+        YearlyChartTest::SetUp();
+        ASSERT_EQ(cLibraryNumber(0.5), "0,5") << "the fr_FR.UTF-8 locale must be generated";
+    }
+
     QString documents() const { return scratch.filePath(QStringLiteral("Documents")); }
     QString workbook(const QString &name) const { return QDir(documents()).filePath(name); }
     QStringList filesInDocuments() const
@@ -212,16 +232,24 @@ TEST_F(WorkbookTest, WritesTheYearsAsTimesAndTheirChart)
         EXPECT_EQ(found.numberFormat, QString::fromLatin1(cell.format)) << cell.reference;
     }
 
-    QStringList series, values, categories, names, title, titleSizes, valueAxisFormats;
-    bool legend = false, axisTitle = false, columns = false;
+    QStringList series, values, categories, names, title, titleSizes, valueAxisFormats, shapes;
+    QStringList rightAngles, valueCache;
+    bool columns = false, legend = false, axisTitle = false;
     for (const XlsxReader::Element &element : book.elements("xl/charts/chart1.xml")) {
         const QString &path = element.path;
-        if (path.endsWith("c:barChart/c:barDir"))
-            columns = element.attributes.value("val") == QLatin1String("col");
-        if (path.endsWith("c:barChart/c:ser"))
+        const QString value = element.attributes.value("val").toString();
+        if (path.endsWith("c:bar3DChart/c:barDir"))
+            columns = value == "col";
+        if (path.endsWith("c:bar3DChart/c:ser"))
             series << path;
+        if (path.endsWith("/c:shape"))
+            shapes << value;
+        if (path.endsWith("c:view3D/c:rAngAx"))
+            rightAngles << value;
         if (path.endsWith("c:ser/c:val/c:numRef/c:f"))
             values << element.text;
+        if (path.endsWith("c:ser/c:val/c:numRef/c:numCache/c:pt/c:v"))
+            valueCache << element.text;
         if (path.endsWith("c:ser/c:cat/c:numRef/c:f"))
             categories << element.text;
         if (path.endsWith("c:ser/c:tx/c:v"))
@@ -233,11 +261,16 @@ TEST_F(WorkbookTest, WritesTheYearsAsTimesAndTheirChart)
         if (path.endsWith("c:valAx/c:numFmt"))
             valueAxisFormats << element.attributes.value("formatCode").toString();
         legend = legend || path.endsWith("c:legend");
-        axisTitle = axisTitle || ((path.contains("Ax/c:title")));
+        axisTitle = axisTitle || path.contains("Ax/c:title");
     }
     EXPECT_TRUE(columns);
     EXPECT_EQ(series.size(), 1);
+    EXPECT_FALSE(shapes.isEmpty());
+    EXPECT_EQ(shapes.filter("cylinder").size(), shapes.size()) << shapes.join(' ').toStdString();
+    EXPECT_EQ(rightAngles, QStringList{"1"});
     EXPECT_EQ(values, QStringList{"Feuil1!$B$1:$B$3"});
+    EXPECT_EQ(valueCache.size(), 3);
+    EXPECT_DOUBLE_EQ(valueCache.value(2).toDouble(), 605 / 1440.0);
     EXPECT_EQ(categories, QStringList{"Feuil1!$A$1:$A$3"});
     EXPECT_EQ(names, QStringList{"Heures"});
     EXPECT_EQ(title, QStringList{"Mes Heures de vol par Année"});
@@ -247,6 +280,64 @@ TEST_F(WorkbookTest, WritesTheYearsAsTimesAndTheirChart)
     EXPECT_EQ(valueAxisFormats, QStringList{"[h]:mm"});
     EXPECT_FALSE(legend);
     EXPECT_FALSE(axisTitle);
+}
+
+TEST_F(WorkbookTest, EveryNumberTakesAPointAndTheUsersLocaleStays)
+{
+    addThreeYearsOfFlights();
+    chartFrom2004();
+
+    const XlsxReader book(workbook(QStringLiteral("Heures de vol 2006-09-10.xlsx")));
+    ASSERT_TRUE(book.isOpen()) << book.error().toStdString();
+    static const QRegularExpression decimalComma(QStringLiteral(R"(^\s*[-+]?\d*,\d+\s*$)"));
+    QStringList commas;
+    for (const QString &part : book.partNames()) {
+        for (const XlsxReader::Element &element : book.elements(part)) {
+            QStringList texts{element.text};
+            for (const QXmlStreamAttribute &attribute : element.attributes)
+                texts << attribute.value().toString();
+            for (const QString &text : texts) {
+                if (decimalComma.match(text).hasMatch())
+                    commas << part + ": " + element.path + " " + text;
+            }
+        }
+    }
+    EXPECT_TRUE(commas.isEmpty()) << commas.join('\n').toStdString();
+    EXPECT_EQ(cLibraryNumber(0.5), "0,5");
+}
+
+// The value axis reads in round hours: the smallest step of 1, 2, 5, 10, 20 ... hours that
+// reaches the largest year in at most ten steps, from 0.
+TEST_F(WorkbookTest, TheValueAxisStepsInRoundHours)
+{
+    const struct
+    {
+        qint64 largestMinutes;
+        int stepHours;
+        int topHours;
+    } cases[] = {
+        {0, 1, 1},        {24, 1, 1},         {600, 1, 10},           {601, 2, 12},
+        {23 * 60, 5, 25}, {95 * 60, 10, 100}, {1500 * 60, 200, 1600},
+    };
+    for (const auto &check : cases) {
+        XlsxAutomation excel(documents());
+        YearlyChart::build(excel, {{2005, 0}, {2006, check.largestMinutes}});
+        const XlsxReader book(excel.savedPath());
+        ASSERT_TRUE(book.isOpen()) << check.largestMinutes;
+        double step = -1, top = -1, bottom = -1;
+        for (const XlsxReader::Element &element : book.elements("xl/charts/chart1.xml")) {
+            const double value = element.attributes.value("val").toDouble();
+            if (element.path.endsWith("c:valAx/c:majorUnit"))
+                step = value;
+            if (element.path.endsWith("c:valAx/c:scaling/c:max"))
+                top = value;
+            if (element.path.endsWith("c:valAx/c:scaling/c:min"))
+                bottom = value;
+        }
+        EXPECT_DOUBLE_EQ(step * 24, check.stepHours) << check.largestMinutes;
+        EXPECT_DOUBLE_EQ(top * 24, check.topHours) << check.largestMinutes;
+        EXPECT_EQ(bottom, 0) << check.largestMinutes;
+    }
 }
 
 TEST_F(WorkbookTest, NeverWritesOverAnExistingWorkbook)
@@ -299,6 +390,45 @@ TEST_F(WorkbookTest, AFolderThatCannotBeMadeLeavesNoFile)
     EXPECT_EQ(
         QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{"Documents"});
+}
+
+// The chart part is put into the package the writer made; a package that cannot take it is
+// left exactly as it was, with nothing beside it.
+TEST_F(WorkbookTest, APartIsReplacedWholeOrNotAtAll)
+{
+    XlsxAutomation excel(documents());
+    YearlyChart::build(excel, {{2006, 90}});
+    const QString path = excel.savedPath();
+    const XlsxReader before(path);
+    ASSERT_TRUE(before.isOpen()) << before.error().toStdString();
+    const auto fileBytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = fileBytes();
+
+    EXPECT_FALSE(WorkbookPackage::replacePart(path, "xl/charts/chart9.xml", "<x/>").isEmpty());
+    EXPECT_EQ(fileBytes(), original);
+
+    EXPECT_EQ(WorkbookPackage::replacePart(path, "xl/charts/chart1.xml", "<x/>"), QString());
+    const XlsxReader after(path);
+    EXPECT_EQ(after.partNames(), before.partNames());
+    for (const QString &part : before.partNames()) {
+        EXPECT_EQ(after.part(part), part == "xl/charts/chart1.xml" ? "<x/>" : before.part(part))
+            << part.toStdString();
+    }
+    EXPECT_EQ(filesInDocuments(), QStringList{QFileInfo(path).fileName()});
+
+    QFile notAPackage(workbook("notes.xlsx"));
+    ASSERT_TRUE(notAPackage.open(QIODevice::WriteOnly));
+    notAPackage.write("plain text");
+    notAPackage.close();
+    EXPECT_FALSE(
+        WorkbookPackage::replacePart(notAPackage.fileName(), "xl/charts/chart1.xml", "<x/>")
+            .isEmpty());
+    ASSERT_TRUE(notAPackage.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notAPackage.readAll(), "plain text");
+    EXPECT_EQ(filesInDocuments().size(), 2);
 }
 
 TEST(CellRange, ReadsAddressesTheSpreadsheetWay)
