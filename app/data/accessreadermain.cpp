@@ -96,7 +96,7 @@ QString libraryText(MdbHandle *mdb, const MdbField &field, int type)
 // conversion loses years before 1900 and the year 9999.
 QString dateText(double value)
 {
-    constexpr double firstDay = -657434.0; // 1 January 100
+    constexpr double firstDay = -657434.0;     // 1 January 100
     constexpr double afterLastDay = 2958466.0; // 1 January 10000
     if (!std::isfinite(value) || value < firstDay || value >= afterLastDay)
         fail("a date outside the years 100 to 9999");
