@@ -1,6 +1,7 @@
 #include "jet4writer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 
 #include <cstring>
@@ -84,10 +85,13 @@ QByteArray fixedBytes(Jet4Writer::Type type, const QVariant &value)
         type == Jet4Writer::Integer ? put16(bytes, 0, number) : put32(bytes, 0, number);
         return bytes;
     }
-    // Dates are days since 30 December 1899.
-    const double number = type == Jet4Writer::DateTime
-                              ? double(QDate(1899, 12, 30).daysTo(value.toDate()))
-                              : value.toDouble();
+    // Dates are days since 30 December 1899, the time of day as the fraction.
+    double number = value.toDouble();
+    if (type == Jet4Writer::DateTime) {
+        const QDateTime moment = value.toDateTime();
+        number = double(QDate(1899, 12, 30).daysTo(moment.date())) +
+                 moment.time().msecsSinceStartOfDay() / 86400000.0;
+    }
     std::memcpy(bytes.data(), &number, sizeof number);
     return bytes;
 }

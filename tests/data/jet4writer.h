@@ -7,8 +7,8 @@
 // Writes small Access (Jet 4) files for tests: user tables with fixed and variable columns,
 // Nulls, texts as UCS-2 and memos kept inside the row, no indexes. Enough of the format for
 // a reader to find the tables through the catalogue and walk their rows; checked against
-// mdbtools' own mdb-export. Values: an invalid QVariant for Null, numbers, QDate for dates,
-// QString for texts.
+// mdbtools' own mdb-export. Values: an invalid QVariant for Null, numbers, QDate or QDateTime for
+// dates, QString for texts.
 class Jet4Writer
 {
 public:
