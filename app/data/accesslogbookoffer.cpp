@@ -36,9 +36,12 @@ bool AccessLogbookOffer::run(const QString &logbookPath, const AccessLogbookRead
         return true;
     } catch (const AccessError &error) {
         QGuiApplication::restoreOverrideCursor();
-        MessageBox::show(QStringLiteral("Le carnet Access « %1 » n'a pas pu être converti : "
+        QString why = error.text();
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        MessageBox::show(QStringLiteral("Le carnet Access « %1 » n'a pas pu être converti.\n\n"
                                         "%2\n\nLe fichier n'a pas été modifié.")
-                             .arg(name, error.text()),
+                             .arg(name, why),
                          MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }

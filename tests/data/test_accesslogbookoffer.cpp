@@ -90,7 +90,7 @@ TEST_F(AccessLogbookOfferTest, AFailureSaysWhyAndThatTheFileIsUnchanged)
     ASSERT_EQ(recorder.boxes().size(), 2);
     EXPECT_EQ(recorder.boxes()[1].icon, MsgIcon::Critical);
     EXPECT_EQ(recorder.boxes()[1].prompt,
-              QString("Le carnet Access « Zivada.mdb » n'a pas pu être converti : ce fichier "
+              QString("Le carnet Access « Zivada.mdb » n'a pas pu être converti.\n\nCe fichier "
                       "Access n'est pas un carnet de vol : la table « Tbl_Vols » manque.\n\n"
                       "Le fichier n'a pas été modifié."));
     EXPECT_EQ(fileBytes(folder.databasePath()), original);

@@ -42,10 +42,11 @@ void expectSameAsMdbExport(const QString &path, const AccessTable &table,
             const bool compared =
                 kind == QLatin1String("integer") || kind == QLatin1String("text") ||
                 (kind == QLatin1String("date") && !rowsMdbExportGetsWrong.contains(row));
-            if (compared)
-                EXPECT_EQ(exportText(table.rows[row][column]), exported[row][column])
-                    << table.name.toStdString() << " row " << row << " "
-                    << table.columns[column].toStdString();
+            if (!compared)
+                continue;
+            EXPECT_EQ(exportText(table.rows[row][column]), exported[row][column])
+                << table.name.toStdString() << " row " << row << " "
+                << table.columns[column].toStdString();
         }
     }
 }
