@@ -443,10 +443,20 @@ QString AccessLogbookConversion::keptName(const QString &logbookPath, int attemp
 
 AccessLogbookConversion::Result AccessLogbookConversion::convert(const QString &logbookPath) const
 {
+    // SQLite would take a journal left under the logbook's name as its own and play it into
+    // the new logbook.
+    const QString journal = logbookPath + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        throw AccessError(QStringLiteral("un fichier « %1 » se trouve à côté du carnet ; "
+                                         "déplacez-le avant la conversion.")
+                              .arg(QFileInfo(journal).fileName()));
     const LogbookRows rows = logbookRows(mReader.read(logbookPath, {flightsTable, aircraftTable}));
     const QString folder = QFileInfo(logbookPath).absolutePath();
     TemporaryLogbook logbook(folder);
     buildLogbook(logbook.path(), rows);
+    // The new logbook is the user's as the old one was, and writable by its owner.
+    QFile::setPermissions(logbook.path(), QFileInfo(logbookPath).permissions() | QFile::ReadOwner |
+                                              QFile::WriteOwner);
 
     Result result;
     result.flights = int(rows.flights.size());

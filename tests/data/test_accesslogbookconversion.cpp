@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QDateTime>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace {
@@ -68,6 +69,7 @@ TEST_F(AccessLogbookConversionTest, EveryFieldComesOverWithNumNullAndTextsKept)
     EXPECT_EQ(result.aircraft, 2);
     EXPECT_EQ(result.keptOriginal, folder() + "/Zivada-access.mdb");
     EXPECT_EQ(files().keys(), QStringList({"Zivada-access.mdb", "Zivada.mdb"}));
+    EXPECT_EQ(QFileInfo(logbookPath()).permissions(), QFileInfo(result.keptOriginal).permissions());
     EXPECT_EQ(files().value("Zivada-access.mdb"), original);
 
     const auto text = [](const char *utf8) {
@@ -218,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                {});
                             },
                             "le numéro de vol 3 apparaît deux fois"},
+                    Refusal{"JournalBesideIt",
+                            [](AccessLogbookFixture &f) {
+                                QFile journal(f.logbookPath() + "-journal");
+                                journal.open(QIODevice::WriteOnly);
+                                journal.write("left by something else");
+                            },
+                            "un fichier « Zivada.mdb-journal » se trouve à côté du carnet"},
                     Refusal{"Damaged",
                             [](AccessLogbookFixture &f) {
                                 QFile file(f.logbookPath());
