@@ -12,7 +12,6 @@ constexpr int pageSize = 4096;
 constexpr int rowCountOffset = 12;
 constexpr int columnEntrySize = 25;
 constexpr int firstColumnOffset = 63;
-constexpr int memoOverhead = 12;
 constexpr quint32 mapsPage = 3;
 constexpr quint32 catalogPage = 2;
 
