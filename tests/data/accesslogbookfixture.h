@@ -2,6 +2,7 @@
 
 #include "data/accesslogbookreader.h"
 #include "jet4writer.h"
+#include "samplelogbook.h"
 
 #include <QDate>
 #include <QDir>
@@ -14,22 +15,7 @@
 class AccessLogbookFixture
 {
 public:
-    static QVector<QVariantList> sampleFlights()
-    {
-        return {
-            {1, QDate(2019, 6, 2), "F-GKLM", "DR400", "Aéroclub d'Étampes", 90, "S",
-             "Premier solo, \"enfin\"\nbon vent"},
-            {2, QDate(2019, 6, 9), "F-GKLM", "DR400", "Aéroclub d'Étampes", 45, "D", ""},
-            {5, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-            {40000, QDate(2024, 2, 29), "F-BXYZ", "C152", "ÇA VOLE", 1, "S", "Ω"},
-        };
-    }
-    static QVector<QVariantList> sampleAircraft()
-    {
-        return {{"F-GKLM", "DR400", "AÉROCLUB D'ÉTAMPES"}, {QVariant(), "C152", ""}};
-    }
-
-    AccessLogbookFixture() { writeLogbook(sampleFlights(), sampleAircraft()); }
+    AccessLogbookFixture() { writeLogbook(SampleLogbook::flights(), SampleLogbook::aircraft()); }
 
     void writeLogbook(const QVector<QVariantList> &flights, const QVector<QVariantList> &aircraft,
                       qint32 lastAutoNumber = 0) const

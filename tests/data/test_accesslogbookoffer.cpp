@@ -19,8 +19,8 @@ protected:
     AccessLogbookOfferTest()
     {
         Jet4Writer writer;
-        writer.addTable(Jet4Writer::flightsTable(AccessLogbookFixture::sampleFlights()));
-        writer.addTable(Jet4Writer::aircraftTable(AccessLogbookFixture::sampleAircraft()));
+        writer.addTable(Jet4Writer::flightsTable(SampleLogbook::flights()));
+        writer.addTable(Jet4Writer::aircraftTable(SampleLogbook::aircraft()));
         writer.write(folder.databasePath());
         original = fileBytes(folder.databasePath());
     }
