@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iconv.h>
 #include <memory>
 #include <vector>
 
@@ -215,6 +216,10 @@ void useFileCodePage(MdbHandle *mdb)
     if (mdb->f->jet_version != MDB_VER_JET3 || codePage == 0 || codePage == 1252)
         return;
     const QByteArray charset = "CP" + QByteArray::number(codePage);
+    const iconv_t probe = iconv_open("UTF-8", charset.constData());
+    if (probe == iconv_t(-1))
+        fail("texts in a code page this system cannot decode");
+    iconv_close(probe);
     setenv("MDB_JET3_CHARSET", charset.constData(), 1);
     mdb_iconv_close(mdb);
     mdb_iconv_init(mdb);
