@@ -24,9 +24,6 @@ public:
 
     Result convert(const QString &logbookPath) const;
 
-    // The name the original is kept under: "Zivada-access.mdb", then "-2", "-3" ... beside it.
-    static QString keptName(const QString &logbookPath, int attempt);
-
 private:
     AccessLogbookReader mReader;
 };
