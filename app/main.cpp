@@ -1,4 +1,6 @@
 #include "accueil.h"
+#include "data/accesslogbookoffer.h"
+#include "programfolder.h"
 #include "singleinstance.h"
 #include "tarvelinapplication.h"
 #include "tarvelinwindows.h"
@@ -13,6 +15,8 @@ int main(int argc, char *argv[])
     const SingleInstance instance(QCoreApplication::applicationFilePath());
     if (instance.anotherCopyRuns())
         return 0;
+    if (!AccessLogbookOffer::run(ProgramFolder::databasePath()))
+        return 1;
 
     TarvelinWindows windows;
     std::unique_ptr<Zivada> logbook;

@@ -357,11 +357,11 @@ class Node:
 
     @property
     def rows(self):
-        return self.accessible.queryTable().nRows - 1
+        return self.accessible.queryTable().nRows
 
     def cell(self, row, column):
-        # Row 0 of the table is its header row.
-        return self.accessible.queryTable().getAccessibleAt(row + 1, column).name
+        # Qt's tables give their header cells apart: row 0 is the first data row.
+        return self.accessible.queryTable().getAccessibleAt(row, column).name
 
 
 class Box(Node):

@@ -1,0 +1,238 @@
+// Converting the old Access logbook: every field comes over with its Num, Null and text kept,
+// the original stays byte for byte under a new name, and a refusal changes no file.
+#include "accesslogbookfixture.h"
+#include "data/accesserror.h"
+#include "data/accesslogbookconversion.h"
+#include "qtprinters.h"
+#include "sqliteconnection.h"
+
+#include <gtest/gtest.h>
+#include <QDateTime>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+const QString testData = QStringLiteral(TARVELIN_TEST_DATA);
+
+// All rows of a query on a logbook, each value typed as SQLite stored it.
+QVector<QVariantList> storedRows(const QString &path, const QString &sql)
+{
+    SqliteConnection connection(path);
+    sqlite3_stmt *statement = connection.prepare(sql);
+    QVector<QVariantList> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QVariantList row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_NULL:
+                row << QVariant();
+                break;
+            case SQLITE_INTEGER:
+                row << QVariant(qint64(sqlite3_column_int64(statement, i)));
+                break;
+            case SQLITE_FLOAT:
+                row << QVariant(sqlite3_column_double(statement, i));
+                break;
+            default:
+                row << QVariant(QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, i))));
+            }
+        }
+        rows << row;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+qint64 nextNum(const QString &path)
+{
+    SqliteConnection connection(path);
+    connection.exec("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES ('2026-01-01', 60)");
+    return sqlite3_last_insert_rowid(connection.handle());
+}
+
+class AccessLogbookConversionTest : public testing::Test, protected AccessLogbookFixture
+{
+protected:
+    AccessLogbookConversion::Result convert()
+    {
+        return AccessLogbookConversion(reader()).convert(logbookPath());
+    }
+};
+
+TEST_F(AccessLogbookConversionTest, EveryFieldComesOverWithNumNullAndTextsKept)
+{
+    const QByteArray original = files().value("Zivada.mdb");
+    const auto result = convert();
+
+    EXPECT_EQ(result.flights, 4);
+    EXPECT_EQ(result.aircraft, 2);
+    EXPECT_EQ(result.keptOriginal, folder() + "/Zivada-access.mdb");
+    EXPECT_EQ(files().keys(), QStringList({"Zivada-access.mdb", "Zivada.mdb"}));
+    EXPECT_EQ(QFileInfo(logbookPath()).permissions(), QFileInfo(result.keptOriginal).permissions());
+    EXPECT_EQ(files().value("Zivada-access.mdb"), original);
+
+    const auto text = [](const char *utf8) {
+        return QVariant(QString::fromUtf8(utf8));
+    };
+    const QVector<QVariantList> flights{
+        {qint64(1), text("2019-06-02"), text("F-GKLM"), text("DR400"), text("Aéroclub d'Étampes"),
+         qint64(90), text("S"), text("Premier solo, \"enfin\"\nbon vent")},
+        {qint64(2), text("2019-06-09"), text("F-GKLM"), text("DR400"), text("Aéroclub d'Étampes"),
+         qint64(45), text("D"), text("")},
+        {qint64(5), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant()},
+        {qint64(40000), text("2024-02-29"), text("F-BXYZ"), text("C152"), text("ÇA VOLE"),
+         qint64(1), text("S"), text("Ω")},
+    };
+    EXPECT_EQ(storedRows(logbookPath(), "SELECT * FROM Tbl_Vols"), flights);
+    const QVector<QVariantList> aircraft{
+        {text("F-GKLM"), text("DR400"), text("AÉROCLUB D'ÉTAMPES")},
+        {QVariant(), text("C152"), text("")}};
+    EXPECT_EQ(storedRows(logbookPath(), "SELECT * FROM Tbl_Avions"), aircraft);
+}
+
+TEST_F(AccessLogbookConversionTest, NewFlightsAreNumberedAfterTheLastNumberGivenOut)
+{
+    struct Case
+    {
+        QVector<int> nums;
+        qint32 lastAutoNumber;
+        qint64 next;
+    };
+    const Case cases[] = {
+        {{1, 2, 5}, 9, 10}, // flights 6 to 9 were deleted in the old logbook
+        {{1, 2, 5}, 0, 6},
+        {{}, 3, 4},
+        {{}, 0, 1},
+    };
+    for (const Case &c : cases) {
+        QVector<QVariantList> flights;
+        for (int num : c.nums)
+            flights << QVariantList{num, QDate(2020, 1, num), "F-GKLM", "DR400", "CLUB", 60, "S",
+                                    ""};
+        QFile::remove(folder() + "/Zivada-access.mdb");
+        writeLogbook(flights, {}, c.lastAutoNumber);
+        convert();
+        EXPECT_EQ(nextNum(logbookPath()), c.next) << c.lastAutoNumber;
+    }
+}
+
+TEST_F(AccessLogbookConversionTest, KeptNameNeverOverwritesAFile)
+{
+    QFile taken(folder() + "/Zivada-access.mdb");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("a file of the user's");
+    taken.close();
+    const QByteArray original = files().value("Zivada.mdb");
+
+    EXPECT_EQ(convert().keptOriginal, folder() + "/Zivada-access-2.mdb");
+    EXPECT_EQ(files().value("Zivada-access.mdb"), QByteArray("a file of the user's"));
+    EXPECT_EQ(files().value("Zivada-access-2.mdb"), original);
+}
+
+TEST_F(AccessLogbookConversionTest, FailureAfterTheNewLogbookWasBuiltLeavesNothingBehind)
+{
+    // Every name the original could be kept under is taken.
+    QFile(folder() + "/Zivada-access.mdb").open(QIODevice::WriteOnly);
+    for (int attempt = 2; attempt <= 1000; ++attempt)
+        QFile(folder() + QString("/Zivada-access-%1.mdb").arg(attempt)).open(QIODevice::WriteOnly);
+    const auto before = files();
+
+    EXPECT_THROW(convert(), AccessError);
+    EXPECT_EQ(files(), before);
+}
+
+struct Refusal
+{
+    const char *name;
+    std::function<void(AccessLogbookFixture &)> prepare;
+    const char *expected; // part of the message
+};
+
+class AccessLogbookRefusalTest : public testing::TestWithParam<Refusal>,
+                                 protected AccessLogbookFixture
+{
+};
+
+TEST_P(AccessLogbookRefusalTest, SaysWhyAndLeavesEveryFileAsItWas)
+{
+    GetParam().prepare(*this);
+    const auto before = files();
+    try {
+        AccessLogbookConversion(reader()).convert(logbookPath());
+        FAIL() << "converted";
+    } catch (const AccessError &error) {
+        EXPECT_TRUE(error.text().contains(QString::fromUtf8(GetParam().expected)))
+            << error.text().toStdString();
+    }
+    EXPECT_EQ(files(), before);
+}
+
+void withFlightsTable(AccessLogbookFixture &fixture, const Jet4Writer::Table &flights)
+{
+    Jet4Writer writer;
+    writer.addTable(flights);
+    writer.addTable(Jet4Writer::aircraftTable({}));
+    writer.write(fixture.logbookPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AccessLogbookRefusalTest,
+    testing::Values(Refusal{"AccessButNotALogbook",
+                            [](AccessLogbookFixture &f) {
+                                QFile::remove(f.logbookPath());
+                                QFile::copy(testData + "/access-jet3-sample.mdb", f.logbookPath());
+                            },
+                            "n'est pas un carnet de vol : la table « Tbl_Vols » manque"},
+                    Refusal{"NoAircraftTable",
+                            [](AccessLogbookFixture &f) {
+                                Jet4Writer writer;
+                                writer.addTable(Jet4Writer::flightsTable({}));
+                                writer.write(f.logbookPath());
+                            },
+                            "la table « Tbl_Avions » manque"},
+                    Refusal{"FieldMissing",
+                            [](AccessLogbookFixture &f) {
+                                auto flights = Jet4Writer::flightsTable({});
+                                flights.columns.removeAt(5);
+                                withFlightsTable(f, flights);
+                            },
+                            "le champ « Durée » manque"},
+                    Refusal{"DateKeptAsText",
+                            [](AccessLogbookFixture &f) {
+                                auto flights = Jet4Writer::flightsTable({});
+                                flights.columns[1].type = Jet4Writer::Text;
+                                withFlightsTable(f, flights);
+                            },
+                            "le champ « Date » de la table « Tbl_Vols » n'est pas du type attendu"},
+                    Refusal{"DateWithATime",
+                            [](AccessLogbookFixture &f) {
+                                f.writeLogbook({{3, QDateTime(QDate(2020, 1, 1), QTime(14, 30)),
+                                                 "A", "B", "C", 1, "S", ""}},
+                                               {});
+                            },
+                            "le vol n° 3 a une date qui porte une heure (2020-01-01T14:30:00)"},
+                    Refusal{"NumTwice",
+                            [](AccessLogbookFixture &f) {
+                                f.writeLogbook({{3, QDate(2020, 1, 1), "A", "B", "C", 1, "S", ""},
+                                                {3, QDate(2020, 1, 2), "A", "B", "C", 1, "S", ""}},
+                                               {});
+                            },
+                            "le numéro de vol 3 apparaît deux fois"},
+                    Refusal{"JournalBesideIt",
+                            [](AccessLogbookFixture &f) {
+                                QFile journal(f.logbookPath() + "-journal");
+                                journal.open(QIODevice::WriteOnly);
+                                journal.write("left by something else");
+                            },
+                            "un fichier « Zivada.mdb-journal » se trouve à côté du carnet"},
+                    Refusal{"Damaged",
+                            [](AccessLogbookFixture &f) {
+                                QFile file(f.logbookPath());
+                                file.open(QIODevice::ReadWrite);
+                                file.resize(4096 * 2);
+                            },
+                            "endommagé"}),
+    [](const auto &info) { return std::string(info.param.name); });
+} // namespace

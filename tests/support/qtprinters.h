@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <QString>
+#include <QVariant>
+
+// Readable GoogleTest failure messages for Qt values: texts as text, Null as NULL, other
+// values with their type.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    if (value.isNull())
+        *out << "NULL";
+    else
+        *out << value.typeName() << ' ' << value.toString().toStdString();
+}
