@@ -45,6 +45,7 @@ Node (an accessible object; searches wait, reads do not)
     find(name, role=None, timeout) -> Node   first shown descendant of that name (and role)
     find_all(role) -> [Node]     shown descendants of that role
     name, description, role, text, enabled, focused, showing, children
+    wait_text(expected)          waits for the text to read `expected`
     click(button=1)              an X mouse click at the centre of its extents
     choose(entry)                a combo box's drop arrow, then its entry, with the mouse
     press()                      its first accessible action (as a screen reader does)
@@ -336,6 +337,18 @@ class Node:
             nodes = self.find_all(role, name)
             return nodes[0] if nodes else None
         return wait_until(found, f"{name!r} in {self!r}", timeout)
+
+    def wait_text(self, expected, timeout=None):
+        """Waits for the text to read `expected`; a failure says what it read last."""
+        seen = []
+        def reads():
+            self.program.check_running()
+            seen[:] = [self.text]
+            return seen[0] == expected
+        try:
+            wait_until(reads, f"{expected!r} in {self!r}", timeout)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it reads {seen[0]!r}" if seen else str(error)) from None
 
     def centre(self):
         extents = self.accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

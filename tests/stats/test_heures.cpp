@@ -114,20 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 using HeuresWindow = StatsFixture;
 
-TEST_F(HeuresWindow, OpensOnTheFirstFlightTheLogbookGivesAndToday)
+TEST_F(HeuresWindow, OpensOnTheFirstStoredFlightWithADateAndToday)
 {
-    // The engine reads this query's rows from the index on Date, so the first row is the
-    // earliest flight, whatever order the flights were entered in.
+    // Stored order is the order of Num, not of the dates; rows without a date are passed over.
+    folder.exec(QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES (NULL, 60)"));
+    folder.exec(
+        QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES ('pas une date', 60)"));
     folder.addFlight(QDate(2005, 5, 5), "F-GAAA", "C172", "CLUB", 60, "S");
     folder.addFlight(QDate(2001, 1, 1), "F-GAAA", "C172", "CLUB", 60, "S");
     folder.addFlight(QDate(2003, 3, 3), "F-GAAA", "C172", "CLUB", 60, "S");
     const auto window = openWindow();
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Heures"));
-    EXPECT_EQ(startDate(*window)->value(), QDate(2001, 1, 1));
+    EXPECT_EQ(startDate(*window)->value(), QDate(2005, 5, 5));
     EXPECT_EQ(endDate(*window)->value(), QDate(2006, 6, 15));
     EXPECT_TRUE(control<QRadioButton>(*window, QStringLiteral("Option_0"))->isChecked());
     EXPECT_EQ(shownTotal(*window), QStringLiteral(" H "));
+}
+
+TEST_F(HeuresWindow, ALogbookWithoutAnyDateStartsToday)
+{
+    folder.exec(QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES (NULL, 60)"));
+    const auto window = openWindow();
+    EXPECT_EQ(startDate(*window)->value(), QDate(2006, 6, 15));
 }
 
 TEST_F(HeuresWindow, AnEmptyLogbookStartsToday)
