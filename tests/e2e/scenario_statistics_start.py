@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """A pilot who typed an old logbook in after newer flights opens the statistics: the period
 starts on the first flight stored, not on the earliest date; flights without a date are passed
-over."""
+over. A screen reader reads the total."""
 
 import driver
-from driver import BUTTON, flight
+from driver import BUTTON, LABEL, flight
 
 
 class StatisticsStart(driver.Scenario):
@@ -15,6 +15,11 @@ class StatisticsStart(driver.Scenario):
         app.window("Tarvelin").find("Graphiques et heures de vol", BUTTON).click()
         statistics = app.window("Heures")
         statistics.find("Depuis le").wait_text("01/05/2024", timeout=20)
+
+        # The result, as a screen reader reads it: the figures are the labels' names.
+        statistics.find("Calculer", BUTTON).click()
+        statistics.find(description="Heures", role=LABEL).wait_text("1")
+        statistics.find(description="Minutes", role=LABEL).wait_text("00")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "datasource.h"
 #include "statsfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -173,6 +174,22 @@ TEST_F(HeuresWindow, WithoutAircraftTheListIsEmptyAndTotalsCoverEveryType)
 
     EXPECT_EQ(typeList(*window)->count(), 0);
     EXPECT_EQ(shownTotal(*window), QStringLiteral("1 H 15"));
+}
+
+TEST_F(HeuresWindow, ScreenReadersReadTheResultAsItsFigures)
+{
+    folder.addFlight(QDate(2006, 5, 1), "F-GAAA", "C172", "CLUB", 75, "S");
+    const auto window = openWindow();
+    startDate(*window)->setValue(QDate(2006, 1, 1));
+    click(*window, calculer);
+
+    for (const auto &[name, figure, caption] :
+         {std::tuple{"HeuresR", "1", "Heures"}, std::tuple{"MinutesR", "15", "Minutes"}}) {
+        QAccessibleInterface *result =
+            QAccessible::queryAccessibleInterface(control<QLabel>(*window, QString(name)));
+        EXPECT_EQ(result->text(QAccessible::Name), QString(figure)) << name;
+        EXPECT_EQ(result->text(QAccessible::Description), QString(caption)) << name;
+    }
 }
 
 TEST_F(HeuresWindow, OnlyAPickInTheTypeListClearsTheResult)
