@@ -72,7 +72,10 @@ Zivada::Zivada(ChildWindows &children, QWidget *parent)
     connect(ui.MSFlexGrid1, &QTableView::clicked, this, &Zivada::gridClicked);
     connect(ui.MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Zivada::gridCurrentChanged);
+    // The Edition menu pops up over the header row as over the flights.
     ui.MSFlexGrid1->viewport()->installEventFilter(this);
+    ui.MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
+    orderTabStops();
 
     loadWindow();
 }
@@ -208,9 +211,21 @@ void Zivada::gridCurrentChanged(const QModelIndex &current, const QModelIndex &p
     mModel->setCellBackground(previous, QColor());
 }
 
+void Zivada::orderTabStops()
+{
+    QList<QWidget *> order{ui.Toolbar, ui.StatusBar, mDateControl};
+    if (mCalcControl)
+        order << mCalcControl;
+    order << ui.MSFlexGrid1;
+    for (qsizetype index = 0; index + 1 < order.size(); ++index)
+        QWidget::setTabOrder(order[index], order[index + 1]);
+}
+
 bool Zivada::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui.MSFlexGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const bool onGrid = watched == ui.MSFlexGrid1->viewport() ||
+                        watched == ui.MSFlexGrid1->horizontalHeader()->viewport();
+    if (onGrid && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
             ui.MNU_Edition->popup(mouse->globalPosition().toPoint());

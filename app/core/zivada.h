@@ -48,6 +48,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void placeInToolbar(QWidget *control, const QRect &twips);
+    void orderTabStops();
     void setEditCommandsEnabled(bool enabled);
     void bringOpenFormForward();
     void gridClicked(const QModelIndex &index);

@@ -83,13 +83,16 @@ void Heures::loadWindow()
 {
     mDataCalc.setConnect(QStringLiteral("Access 2000;"));
     mDataCalc.setDatabaseName(ProgramFolder::filePath(QStringLiteral("Zivada.MDB")));
-    mDataCalc.setRecordSource(QStringLiteral("SELECT Num,Date FROM Tbl_Vols"));
+    // The first flight in stored order; without ORDER BY the engine would answer through the
+    // index on Date, which gives the earliest one.
+    mDataCalc.setRecordSource(QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
     mDataCalc.refresh();
-    if (!mDataCalc.recordset().eof()) {
-        // A flight without a readable date leaves the control on its own date.
-        if (const QDate first = mDataCalc.recordset().field(QStringLiteral("Date")).toDate();
-            first.isValid())
+    // Flights without a readable date are passed over; with none the control keeps its own date.
+    for (Recordset &rows = mDataCalc.recordset(); !rows.eof(); rows.moveNext()) {
+        if (const QDate first = rows.field(QStringLiteral("Date")).toDate(); first.isValid()) {
             ui.QelCbDate1->setValue(first);
+            break;
+        }
     }
     fillTypes();
 }

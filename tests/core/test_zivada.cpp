@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFile>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QTest>
@@ -280,16 +282,38 @@ TEST_F(ZivadaTest, TheCloseButtonOfTheHeldLogbookBringsTheFormForwardAndEndsNoth
     EXPECT_EQ(endCodes, QList<int>{0});
 }
 
-TEST_F(ZivadaTest, RightClickPopsUpTheEditionMenuWithoutMovingTheCurrentCell)
+TEST_F(ZivadaTest, RightClickOnAFlightOrTheHeaderRowPopsUpTheEditionMenuWithoutMovingTheCell)
 {
     folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");
     Zivada &window = openLogbook();
-    clickCell(0, 0);
-    const QRect rect = window.grid()->visualRect(index(0, 3));
-    QTest::mousePress(window.grid()->viewport(), Qt::RightButton, {}, rect.center());
-    auto *menu = window.findChild<QMenu *>("MNU_Edition");
-    EXPECT_TRUE(menu->isVisible());
-    menu->hide();
-    EXPECT_EQ(window.grid()->currentIndex().column(), 0);
+    QHeaderView *header = window.grid()->horizontalHeader();
+    const std::pair<QWidget *, QPoint> places[] = {
+        {window.grid()->viewport(), window.grid()->visualRect(index(0, 3)).center()},
+        {header->viewport(), QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2)},
+    };
+    for (const auto &[surface, point] : places) {
+        SCOPED_TRACE(surface == header->viewport() ? "header row" : "flight");
+        clickCell(0, 0);
+        QTest::mousePress(surface, Qt::RightButton, {}, point);
+        auto *menu = window.findChild<QMenu *>("MNU_Edition");
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        EXPECT_EQ(window.grid()->currentIndex(), index(0, 0));
+    }
+}
+
+TEST_F(ZivadaTest, TabGoesFromTheToolbarToTheStatusBarTheTwoControlsAndTheGrid)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_LIBRARY), folder.path() + "/Orvane.so"));
+    Zivada &window = openLogbook();
+    ASSERT_NE(window.calculatorControl(), nullptr);
+    const QStringList named{"Toolbar", "StatusBar", "QelCbDate", "QelCbCalc", "MSFlexGrid1"};
+    QWidget *first = window.findChild<QWidget *>("Toolbar");
+    QStringList order{first->objectName()};
+    for (QWidget *w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
+        if (named.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+    }
+    EXPECT_EQ(order, named);
 }
 } // namespace

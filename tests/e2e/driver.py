@@ -42,9 +42,12 @@ Program
     screenshot(path)             the whole X screen as a PNG, to look at by hand
 
 Node (an accessible object; searches wait, reads do not)
-    find(name, role=None, timeout) -> Node   first shown descendant of that name (and role)
-    find_all(role) -> [Node]     shown descendants of that role
+    find(name, role=None, timeout, description=None) -> Node
+                                 the first shown descendant of that name, role and description;
+                                 a label showing a value is found by its description
+    find_all(role, name, description) -> [Node]  the shown descendants that match
     name, description, role, text, enabled, focused, showing, children
+    wait_text(expected)          waits for the text to read `expected`
     click(button=1)              an X mouse click at the centre of its extents
     choose(entry)                a combo box's drop arrow, then its entry, with the mouse
     press()                      its first accessible action (as a screen reader does)
@@ -323,19 +326,33 @@ class Node:
             yield Node(child, self.program)
             yield from Node(child, self.program).descendants()
 
-    def find_all(self, role=None, name=None):
+    def find_all(self, role=None, name=None, description=None):
         try:
             return [node for node in self.descendants() if node.showing and
                     (role is None or node.accessible.getRole() == role) and
-                    (name is None or node.name == name)]
+                    (name is None or node.name == name) and
+                    (description is None or node.description == description)]
         except Exception:  # a window that went away while it was walked
             return []
 
-    def find(self, name, role=None, timeout=None):
+    def find(self, name=None, role=None, timeout=None, description=None):
         def found():
-            nodes = self.find_all(role, name)
+            nodes = self.find_all(role, name, description)
             return nodes[0] if nodes else None
-        return wait_until(found, f"{name!r} in {self!r}", timeout)
+        wanted = repr(name) if description is None else f"{name!r} described {description!r}"
+        return wait_until(found, f"{wanted} in {self!r}", timeout)
+
+    def wait_text(self, expected, timeout=None):
+        """Waits for the text to read `expected`; a failure says what it read last."""
+        seen = []
+        def reads():
+            self.program.check_running()
+            seen[:] = [self.text]
+            return seen[0] == expected
+        try:
+            wait_until(reads, f"{expected!r} in {self!r}", timeout)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it reads {seen[0]!r}" if seen else str(error)) from None
 
     def centre(self):
         extents = self.accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -15,8 +15,7 @@ class DigitBoxes(driver.Scenario):
                 app.type(keys[len("type:"):])
             else:
                 app.key(*keys.split())
-            app.wait(lambda: box.text == expected, f"{expected!r} after {keys}",
-                              timeout=20)
+            box.wait_text(expected, timeout=20)
 
     def test_delete_and_backspace_edit_the_duration_and_the_hours(self):
         app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],

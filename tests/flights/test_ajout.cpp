@@ -2,6 +2,7 @@
 #include "flightformfixture.h"
 #include "formdriver.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,23 @@ TEST_F(AjoutTest, APickByMouseOrKeyboardShowsTypeAndOwnerAndGoesToTheDuration)
     EXPECT_EQ(label8()->text(), QString("DR400"));
     EXPECT_EQ(label9()->text(), QString("ROBIN"));
     EXPECT_EQ(form->focusWidget(), text5());
+}
+
+TEST_F(AjoutTest, StoredTypeAndOwnerShowAsTypedAndScreenReadersReadThem)
+{
+    folder.addAircraft("A-HTML", "<B>C152</B>", "A & B <i>club</i>");
+    open();
+    pickByMouse(combo1(), 0);
+
+    for (const auto &[label, shown, caption] :
+         {std::tuple{label8(), "<B>C152</B>", "Type"},
+          std::tuple{label9(), "A & B <i>club</i>", "Société"}}) {
+        EXPECT_EQ(label->text(), QString(shown));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(read->text(QAccessible::Name), QString(shown));
+        EXPECT_EQ(read->text(QAccessible::Description), QString(caption));
+    }
 }
 
 TEST_F(AjoutTest, ARegistrationTypedByHandIsNoPick)

@@ -1,6 +1,7 @@
 #include "datasource.h"
 #include "statsfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -114,20 +115,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 using HeuresWindow = StatsFixture;
 
-TEST_F(HeuresWindow, OpensOnTheFirstFlightTheLogbookGivesAndToday)
+TEST_F(HeuresWindow, OpensOnTheFirstStoredFlightWithADateAndToday)
 {
-    // The engine reads this query's rows from the index on Date, so the first row is the
-    // earliest flight, whatever order the flights were entered in.
+    // Stored order is the order of Num, not of the dates; rows without a date are passed over.
+    folder.exec(QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES (NULL, 60)"));
+    folder.exec(
+        QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES ('pas une date', 60)"));
     folder.addFlight(QDate(2005, 5, 5), "F-GAAA", "C172", "CLUB", 60, "S");
     folder.addFlight(QDate(2001, 1, 1), "F-GAAA", "C172", "CLUB", 60, "S");
     folder.addFlight(QDate(2003, 3, 3), "F-GAAA", "C172", "CLUB", 60, "S");
     const auto window = openWindow();
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Heures"));
-    EXPECT_EQ(startDate(*window)->value(), QDate(2001, 1, 1));
+    EXPECT_EQ(startDate(*window)->value(), QDate(2005, 5, 5));
     EXPECT_EQ(endDate(*window)->value(), QDate(2006, 6, 15));
     EXPECT_TRUE(control<QRadioButton>(*window, QStringLiteral("Option_0"))->isChecked());
     EXPECT_EQ(shownTotal(*window), QStringLiteral(" H "));
+}
+
+TEST_F(HeuresWindow, ALogbookWithoutAnyDateStartsToday)
+{
+    folder.exec(QStringLiteral("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES (NULL, 60)"));
+    const auto window = openWindow();
+    EXPECT_EQ(startDate(*window)->value(), QDate(2006, 6, 15));
 }
 
 TEST_F(HeuresWindow, AnEmptyLogbookStartsToday)
@@ -164,6 +174,22 @@ TEST_F(HeuresWindow, WithoutAircraftTheListIsEmptyAndTotalsCoverEveryType)
 
     EXPECT_EQ(typeList(*window)->count(), 0);
     EXPECT_EQ(shownTotal(*window), QStringLiteral("1 H 15"));
+}
+
+TEST_F(HeuresWindow, ScreenReadersReadTheResultAsItsFigures)
+{
+    folder.addFlight(QDate(2006, 5, 1), "F-GAAA", "C172", "CLUB", 75, "S");
+    const auto window = openWindow();
+    startDate(*window)->setValue(QDate(2006, 1, 1));
+    click(*window, calculer);
+
+    for (const auto &[name, figure, caption] :
+         {std::tuple{"HeuresR", "1", "Heures"}, std::tuple{"MinutesR", "15", "Minutes"}}) {
+        QAccessibleInterface *result =
+            QAccessible::queryAccessibleInterface(control<QLabel>(*window, QString(name)));
+        EXPECT_EQ(result->text(QAccessible::Name), QString(figure)) << name;
+        EXPECT_EQ(result->text(QAccessible::Description), QString(caption)) << name;
+    }
 }
 
 TEST_F(HeuresWindow, OnlyAPickInTheTypeListClearsTheResult)

@@ -4,6 +4,7 @@
 #include "uirecorder.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +42,12 @@ private slots:
 private:
     QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(name); }
     QString label(const char *name) const { return window->findChild<QLabel *>(name)->text(); }
+    // What a screen reader reads for the label.
+    QString accessibleName(const char *name) const
+    {
+        return QAccessible::queryAccessibleInterface(window->findChild<QLabel *>(name))
+            ->text(QAccessible::Name);
+    }
     QWidget *focus() const { return QApplication::focusWidget(); }
     // Types each character into whichever box has the focus at that moment.
     void type(const QString &keys);
@@ -107,6 +114,8 @@ void CalculTest::addsTheWorkedExampleThroughEnterAndTheButton()
     QCOMPARE(window->total().cumulMinutes(), 75);
     QCOMPARE(label("THeures"), "4");
     QCOMPARE(label("TMinutes"), "15");
+    QCOMPARE(accessibleName("THeures"), "4");
+    QCOMPARE(accessibleName("TMinutes"), "15");
     QCOMPARE(box("CalcHeures")->text(), "");
     QCOMPARE(box("CalcMinutes")->text(), "");
     QCOMPARE(focus(), box("CalcHeures"));
