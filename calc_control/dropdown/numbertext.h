@@ -73,6 +73,12 @@ public:
     // The overflow text of the user's language, shown when a result leaves the range of a double.
     const QString &overflowMessage() const { return mOverflowMsg; }
 
+    // True for the text of a number as the keys enter it: an optional "-", digits and at most one
+    // separator ("-12,5", "12,", ","). Formatted texts and exponent forms are not.
+    bool isPlainEntry(QStringView text) const;
+    // True when the text is a number in exponent form ("1,85E-145").
+    bool isExponentForm(QStringView text) const;
+
     // How the digit key reads an integer part: head followed by tail, blanks skipped, an optional
     // leading "-" and the digits up to the first other character; nothing readable gives 0.
     static double integerPartValue(QStringView head, QStringView tail = {});
