@@ -12,6 +12,7 @@
 #include <memory>
 
 class ControlSite;
+struct ControlMember;
 class TextEntry;
 
 // The numeric combo box: a text box showing a number and a drop button that opens the
@@ -42,7 +43,7 @@ class QelCbCalc : public QWidget, public HostedControl
     Q_PROPERTY(uint CalcMemStatColor READ CalcMemStatColor WRITE setCalcMemStatColor)
     Q_PROPERTY(uint CalcAdvOpsColor READ CalcAdvOpsColor WRITE setCalcAdvOpsColor)
     Q_PROPERTY(QFont Font READ Font WRITE setFontProperty)
-    Q_PROPERTY(int OutPutFormat READ OutPutFormat WRITE setOutPutFormat)
+    Q_PROPERTY(Orvane::OutputFormatConstants OutPutFormat READ OutPutFormat WRITE setOutPutFormat)
     Q_PROPERTY(QPixmap DisableButtonPicture READ DisableButtonPicture WRITE setDisableButtonPicture)
     Q_PROPERTY(QPixmap DownButtonPicture READ DownButtonPicture WRITE setDownButtonPicture)
     Q_PROPERTY(QPixmap ButtonPicture READ ButtonPicture WRITE setButtonPicture)
@@ -69,19 +70,6 @@ public:
         Custom = 99,
     };
     Q_ENUM(MousePointerConstants)
-
-    enum OutputFormatConstants {
-        calcOFNormal = 0,
-        calcOFCurrency = 1,
-        calcOFTwoDecimal = 2,
-        calcOFThreeDecimal = 3,
-        calcOFFourDecimal = 4,
-        calcOFFiveDecimal = 5,
-        calcOFSixDecimal = 6,
-        calcOFScientific = 7,
-        calcOFStandard = 8,
-    };
-    Q_ENUM(OutputFormatConstants)
 
     explicit QelCbCalc(QWidget *parent = nullptr);
     ~QelCbCalc() override;
@@ -133,8 +121,8 @@ public:
     void setCalcAdvOpsColor(uint color);
     QFont Font() const { return mFont; }
     void setFontProperty(const QFont &font);
-    int OutPutFormat() const { return mOutPutFormat; }
-    void setOutPutFormat(int format);
+    Orvane::OutputFormatConstants OutPutFormat() const { return mOutPutFormat; }
+    void setOutPutFormat(Orvane::OutputFormatConstants format);
     QPixmap DisableButtonPicture() const;
     void setDisableButtonPicture(const QPixmap &picture);
     QPixmap DownButtonPicture() const;
@@ -176,7 +164,9 @@ private:
     void onDropMoved(const QPoint &position);
     void onDropReleased();
     bool userMode(bool *known) const;
-    void readColorsAndPointer(const PropertyBag &bag);
+    void readPhase(const PropertyBag &bag, int phase);
+    QVariant defaultOf(const ControlMember &member) const;
+    QVariant storedValueOf(const ControlMember &member) const;
 
     Ui::QelCbCalc ui;
     ControlSite *mSite = nullptr;
@@ -184,10 +174,12 @@ private:
     QString mDecimalSep;
     double mValue = 0;
     short mButtonWidth = 260;
-    int mOutPutFormat = 0;
+    Orvane::OutputFormatConstants mOutPutFormat = Orvane::calcOFNormal;
     bool mEnabled = true;
     bool mLocked = false;
     bool mDropToggle = false;
+    // Set while loading or initialising: the container is not told of each property.
+    bool mQuiet = false;
     uint mBackColor = 0x80000005u;
     uint mForeColor = 0x80000008u;
     uint mCalcBackColor = 0x8000000Fu;

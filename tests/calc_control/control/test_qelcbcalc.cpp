@@ -194,18 +194,60 @@ private slots:
         const QMetaEnum pointers = QMetaEnum::fromType<QelCbCalc::MousePointerConstants>();
         QCOMPARE(pointers.keyToValue("Custom"), 99);
         QCOMPARE(pointers.keyToValue("SizeAll"), 15);
-        const QMetaEnum formats = QMetaEnum::fromType<QelCbCalc::OutputFormatConstants>();
+        const QMetaEnum formats = QMetaEnum::fromType<Orvane::OutputFormatConstants>();
         QCOMPARE(formats.keyToValue("calcOFStandard"), 8);
+        // The format is published with its enumeration and keeps any 32-bit value.
+        const QMetaProperty format = meta->property(meta->indexOfProperty("OutPutFormat"));
+        QVERIFY(format.isEnumType());
+        QCOMPARE(format.metaType(), QMetaType::fromType<Orvane::OutputFormatConstants>());
+        QVERIFY(mControl->setProperty("OutPutFormat", -70000));
+        QCOMPARE(mControl->property("OutPutFormat").toInt(), -70000);
     }
 
     // ---- Property bags
 
-    void newControlSavesOnlyWhatDiffers()
+    void newControlSavesNothing()
     {
         PropertyBag bag;
         mControl->writeProperties(bag);
-        // The arrow is a picture where the saved default is none.
-        QCOMPARE(bag.names(), QStringList{QStringLiteral("ButtonPicture")});
+        QCOMPARE(bag.names(), QStringList());
+        QVERIFY(mSite.changed.isEmpty());
+    }
+
+    // A bag read into a new control gives back what the designer left, a cleared drop button
+    // picture included; a bag without the entry, as forms stored before, shows the arrow.
+    void buttonPictureSurvivesSaveAndLoad_data()
+    {
+        QTest::addColumn<QPixmap>("picture");
+        QPixmap red(6, 6);
+        red.fill(Qt::red);
+        QTest::newRow("cleared") << QPixmap();
+        QTest::newRow("own picture") << red;
+        QTest::newRow("the arrow") << DropButton::arrowBitmap();
+    }
+
+    void buttonPictureSurvivesSaveAndLoad()
+    {
+        QFETCH(QPixmap, picture);
+        mControl->setProperty("ButtonPicture", picture);
+        PropertyBag bag;
+        mControl->writeProperties(bag);
+        bool ok = false;
+        const PropertyBag stored = PropertyBag::fromJson(bag.toJson(), &ok);
+        QVERIFY(ok);
+        QelCbCalc loaded(mHost.get());
+        loaded.setClientSite(&mSite);
+        loaded.readProperties(stored);
+        QCOMPARE(loaded.ButtonPicture().isNull(), picture.isNull());
+        QCOMPARE(loaded.ButtonPicture().toImage(), picture.toImage());
+    }
+
+    void bagWithoutButtonPictureShowsTheArrow()
+    {
+        const QByteArray before = R"([{"name": "Value", "type": "double", "value": 2}])";
+        QelCbCalc loaded(mHost.get());
+        loaded.readProperties(PropertyBag::fromJson(before));
+        QCOMPARE(loaded.ButtonPicture().toImage(), DropButton::arrowBitmap().toImage());
     }
 
     void savedBagReloadsToTheSameState()
@@ -228,7 +270,7 @@ private slots:
         mControl->writeProperties(bag);
         QCOMPARE(bag.names(), (QStringList{"BackColor", "Font", "Locked", "ButtonWidth", "Value",
                                            "CalcButtonColor", "CalcMousePointer", "CalcAdvOpsColor",
-                                           "OutPutFormat", "DownButtonPicture", "ButtonPicture"}));
+                                           "OutPutFormat", "DownButtonPicture"}));
 
         bool ok = false;
         const PropertyBag stored = PropertyBag::fromJson(bag.toJson(), &ok);
