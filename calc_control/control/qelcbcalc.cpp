@@ -1,10 +1,9 @@
 #include "qelcbcalc.h"
 
-#include "calcglobals.h"
 #include "calcplacement.h"
 #include "controlmember.h"
+#include "dropsession.h"
 #include "frmabout.h"
-#include "frmcalc.h"
 #include "general.h"
 #include "numbertext.h"
 #include "orvaneids.h"
@@ -15,11 +14,13 @@
 #include <propertybag.h>
 #include <propertypage.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <optional>
 
@@ -151,7 +152,6 @@ QelCbCalc::QelCbCalc(QWidget *parent)
     readLocale();
     mFont = ui.txtCalc->font();
     ui.cmdDrop->setPicture(DropButton::arrowBitmap());
-    gButton.mblnButton = true;
     setFocusProxy(ui.txtCalc);
     connect(ui.cmdDrop, &DropButton::leftPressed, this, &QelCbCalc::onDropPressed);
     connect(ui.cmdDrop, &DropButton::leftMoved, this, &QelCbCalc::onDropMoved);
@@ -166,15 +166,9 @@ QelCbCalc::~QelCbCalc()
     --sAlive;
     mTextEntry.reset();
     mSite = nullptr;
-    // A calculator of ours still open ends its wait; the globals let go of us.
-    if (gCalcControl == this || gTextBox == ui.txtCalc) {
-        gDropped = false;
-        if (gCalcHwnd)
-            gCalcHwnd->unload();
-        gCalcControl = nullptr;
-        gTextBox = nullptr;
-    }
-    gButton.mblnButton = true;
+    // A calculator of ours still open ends its wait, without writing to us.
+    if (mSession)
+        mSession->abandon();
 }
 
 void QelCbCalc::readLocale()
@@ -221,7 +215,7 @@ void QelCbCalc::readProperties(const PropertyBag &bag)
     readPhase(bag, 1);
     QString text = mNumberText.generalText(mValue);
     mNumberText.appendSeparator(text);
-    ui.txtCalc->setText(text);
+    putText(text);
     ui.cmdDrop->setValue(false);
     for (const int phase : {2, 3, 4})
         readPhase(bag, phase);
@@ -349,11 +343,10 @@ void QelCbCalc::setValue(double value)
 {
     QString text = ui.txtCalc->text();
     mNumberText.writeFormatted(value, mOutPutFormat, text);
-    ui.txtCalc->setText(text);
     if (const auto number = mNumberText.read(text))
         mValue = *number;
-    if (!text.contains(mDecimalSep))
-        ui.txtCalc->setText(text + mDecimalSep);
+    mNumberText.appendSeparator(text);
+    putText(text);
     notifyChanged("Value");
 }
 
@@ -575,19 +568,27 @@ void QelCbCalc::layoutControl()
 
 void QelCbCalc::onDropPressed()
 {
-    gButton.mblnButton = !gButton.mblnButton;
+    mButtonUp = !mButtonUp;
+    if (mSwallowNextPress) {
+        // This press is the click that closed our calculator by taking the activation from
+        // it: one click opens, the next one closes, and it does not open again.
+        mSwallowNextPress = false;
+        return;
+    }
     mDropToggle = !mDropToggle;
+    if (!mDropToggle) {
+        // A click on the drop button of an open calculator closes it.
+        if (mSession)
+            mSession->finish();
+        return;
+    }
     bool known = false;
     const bool user = userMode(&known);
-    if (!known || !user || !mDropToggle)
+    if (!known || !user)
         return;
     ui.cmdDrop->setCheckLook(true);
     ui.cmdDrop->setValue(true);
-    gDropped = true;
-    QPointer<QelCbCalc> self(this);
     DropCalculator();
-    if (self)
-        mDropToggle = false;
 }
 
 void QelCbCalc::onDropMoved(const QPoint &position)
@@ -596,23 +597,43 @@ void QelCbCalc::onDropMoved(const QPoint &position)
                          position.y() < 0 || position.y() > ui.cmdDrop->height();
     if (outside)
         ui.cmdDrop->setCheckLook(false);
-    else if (!gButton.mblnButton)
+    else if (!mButtonUp)
         ui.cmdDrop->setCheckLook(true);
 }
 
 void QelCbCalc::onDropReleased()
 {
-    gButton.mblnButton = true;
+    mButtonUp = true;
     ui.cmdDrop->setCheckLook(false);
     ui.cmdDrop->setValue(false);
 }
 
 // ---- The calculator
 
-void QelCbCalc::DropCalculator(bool showButtonPressed)
+CalcOptions QelCbCalc::calcOptions() const
 {
-    gTextBox = ui.txtCalc;
-    gCalcControl = this;
+    CalcOptions options;
+    options.backColor = mCalcBackColor;
+    options.numberColor = mCalcNumberColor;
+    options.memoryColor = mCalcMemoryColor;
+    options.opsColor = mCalcOpsColor;
+    options.buttonColor = mCalcButtonColor;
+    options.cancelColor = mCalcCancelColor;
+    options.memStatBackColor = mCalcMemStatBackColor;
+    options.memStatColor = mCalcMemStatColor;
+    options.advOpsColor = mCalcAdvOpsColor;
+    options.mousePointer = mCalcMousePointer;
+    options.mouseIcon = mCalcMouseIcon;
+    options.outputFormat = mOutPutFormat;
+    return options;
+}
+
+void QelCbCalc::DropCalculator(bool showButtonPressed, int pendingOperator)
+{
+    // One calculator at a time: another control's closes first and keeps its value.
+    if (DropSession *open = DropSession::current())
+        open->finish();
+    mDropToggle = true;
     const QRect textBox(ui.txtCalc->mapToGlobal(QPoint(0, 0)), ui.txtCalc->size());
     const QPoint place = CalcPlacement::place(textBox, CalcPlacement::screenOf(this));
     if (showButtonPressed)
@@ -620,47 +641,48 @@ void QelCbCalc::DropCalculator(bool showButtonPressed)
     else
         ui.cmdDrop->setValue(false);
 
+    DropSession session(calcOptions(), ui.txtCalc->text(), this);
+    // The box is the calculator's display while it is open.
+    connect(&session, &DropSession::displayChanged, ui.txtCalc, &QLineEdit::setText);
+    connect(&session, &DropSession::finished, this, &QelCbCalc::calculatorClosed);
+    connect(&session, &DropSession::surfaceHovered, this, [this] { mButtonUp = true; });
+    if (pendingOperator >= 0)
+        session.applyOperator(pendingOperator);
+    mSession = &session;
     QPointer<QelCbCalc> self(this);
-    FrmCalc *calculator = FrmCalc::instance(window());
-    if (!calculator->showModeless(place)) {
-        dropFallback();
-        return;
-    }
-    gCalcHwnd = calculator;
-    while (gDropped)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    FrmCalc::UnhookWindow(gCalcHwnd);
-    FrmCalc::discard();
-    gCalcControl = nullptr;
-    if (!self)
-        return;
-
-    const QString display = gTextBox ? gTextBox->text() : QString();
-    const auto number = mNumberText.read(display);
-    if (!number) {
-        dropFallback();
-        return;
-    }
-    setValue(*number);
-    selectToEnd();
-    gTextBox = nullptr;
+    session.run(place);
+    if (self && mSession == &session)
+        mSession = nullptr;
 }
 
-void QelCbCalc::dropFallback()
+void QelCbCalc::calculatorClosed(const QString &display, FrmCalc::Closing how)
 {
-    QPointer<QelCbCalc> self(this);
-    FrmCalc *calculator = FrmCalc::instance(window());
-    gCalcHwnd = calculator;
-    calculator->showModal();
-    if (!self)
-        return;
-    setValue(mNumberText.displayNumber(gTextBox ? gTextBox->text() : ui.txtCalc->text()));
-    if (FrmCalc *open = FrmCalc::existing())
-        open->unload();
-    gCalcControl = nullptr;
-    gTextBox = nullptr;
+    mSession = nullptr;
+    mDropToggle = false;
+    mButtonUp = true;
+    ui.cmdDrop->setValue(false);
+    // The click that took the activation from the calculator may be on our own drop button,
+    // still on its way: that press only closes.
+    if (how == FrmCalc::Closing::Deactivated &&
+        ui.cmdDrop->rect().contains(ui.cmdDrop->mapFromGlobal(QCursor::pos()))) {
+        mSwallowNextPress = true;
+        QTimer::singleShot(QApplication::doubleClickInterval(), this,
+                           [this] { mSwallowNextPress = false; });
+    }
+    // A display that is no number (the division message) leaves Value as it was, shown in
+    // the output format again.
+    const auto number = mNumberText.read(display);
+    setValue(number.value_or(mValue));
     selectToEnd();
-    ui.txtCalc->setFocus();
+}
+
+void QelCbCalc::putText(const QString &text)
+{
+    // The caret goes to the start of a text the program puts, so that "from the caret to the
+    // end" selects the whole value and typing replaces it.
+    mProgramText = text;
+    ui.txtCalc->setText(text);
+    ui.txtCalc->setCursorPosition(0);
 }
 
 void QelCbCalc::selectToEnd()

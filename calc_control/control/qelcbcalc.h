@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calcoptions.h"
+#include "frmcalc.h"
 #include "numbertext.h"
 #include "ui_qelcbcalc.h"
 
@@ -12,6 +14,7 @@
 #include <memory>
 
 class ControlSite;
+class DropSession;
 struct ControlMember;
 class TextEntry;
 
@@ -140,12 +143,16 @@ public:
     // Member descriptions for containers: name, dispId, helpContext, helpString, category.
     Q_INVOKABLE QVariantList memberDescriptions() const;
 
-    // Opens the calculator below the text box and waits, running the event loop, until it
+    // Opens the calculator below the text box and waits, on a local event loop, until it
     // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
-    // meanwhile.
-    void DropCalculator(bool showButtonPressed = true);
+    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
+    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
+    // True while this control's calculator is open.
+    bool isDropped() const { return mSession != nullptr; }
 
     const QString &decimalSeparator() const { return mDecimalSep; }
+    // The text the control last put in its box (a Value put), as against what was typed.
+    const QString &programText() const { return mProgramText; }
     const NumberText &numberText() const { return mNumberText; }
 
 protected:
@@ -157,9 +164,10 @@ private:
     void notifyChanged(const char *name);
     void layoutControl();
     void applyTextColors();
-    void writeBack(const QString &display);
+    CalcOptions calcOptions() const;
+    void calculatorClosed(const QString &display, FrmCalc::Closing how);
+    void putText(const QString &text);
     void selectToEnd();
-    void dropFallback();
     void onDropPressed();
     void onDropMoved(const QPoint &position);
     void onDropReleased();
@@ -178,6 +186,11 @@ private:
     bool mEnabled = true;
     bool mLocked = false;
     bool mDropToggle = false;
+    // The drop button is up (the drag feedback draws it pressed otherwise).
+    bool mButtonUp = true;
+    bool mSwallowNextPress = false;
+    QString mProgramText;
+    DropSession *mSession = nullptr;
     // Set while loading or initialising: the container is not told of each property.
     bool mQuiet = false;
     uint mBackColor = 0x80000005u;

@@ -11,7 +11,8 @@ namespace Orvane {
 Q_NAMESPACE
 
 // How a result is written: the control's OutPutFormat. Any other value leaves the text as it is.
-enum OutputFormatConstants {
+// Stored forms may hold any 32-bit number here; the fixed type keeps every one a value.
+enum OutputFormatConstants : qint32 {
     calcOFNormal = 0,
     calcOFCurrency = 1,
     calcOFTwoDecimal = 2,
