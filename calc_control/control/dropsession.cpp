@@ -5,19 +5,23 @@
 QPointer<DropSession> DropSession::sCurrent;
 
 DropSession::DropSession(const CalcOptions &options, const QString &display, QWidget *owner)
-    : mCalculator(std::make_unique<FrmCalc>(options, display, owner ? owner->window() : nullptr))
+    : mCalculator(new FrmCalc(options, display, owner ? owner->window() : nullptr))
 {
-    connect(mCalculator.get(), &FrmCalc::displayChanged, this, &DropSession::displayChanged);
-    connect(mCalculator.get(), &FrmCalc::closed, this, &DropSession::calculatorClosed);
-    connect(mCalculator.get(), &FrmCalc::surfaceHovered, this, &DropSession::surfaceHovered);
+    connect(mCalculator, &FrmCalc::displayChanged, this, &DropSession::displayChanged);
+    connect(mCalculator, &FrmCalc::closed, this, &DropSession::calculatorClosed);
+    connect(mCalculator, &FrmCalc::surfaceHovered, this, &DropSession::surfaceHovered);
+    // The window going with its owner ends the session.
+    connect(mCalculator, &QObject::destroyed, this, [this] { finish(); });
 }
 
 DropSession::~DropSession()
 {
     if (sCurrent == this)
         sCurrent = nullptr;
-    if (mCalculator)
+    if (mCalculator) {
         mCalculator->disconnect(this);
+        delete mCalculator;
+    }
 }
 
 DropSession *DropSession::current()
@@ -27,12 +31,13 @@ DropSession *DropSession::current()
 
 void DropSession::applyOperator(int index)
 {
-    mCalculator->chkOperator_MouseUp(index, CalcEngine::LeftButton);
+    if (mCalculator)
+        mCalculator->chkOperator_MouseUp(index, CalcEngine::LeftButton);
 }
 
 void DropSession::run(const QPoint &topLeft)
 {
-    if (mFinished)
+    if (mFinished || !mCalculator)
         return;
     sCurrent = this;
     mCalculator->showAt(topLeft);
@@ -59,9 +64,13 @@ void DropSession::finish(FrmCalc::Closing how)
     if (sCurrent == this)
         sCurrent = nullptr;
     // Hidden without a second "closed": this is the end already.
-    mCalculator->disconnect(this);
-    mCalculator->hide();
-    emit finished(mCalculator->display(), how);
+    QString display;
+    if (mCalculator) {
+        mCalculator->disconnect(this);
+        mCalculator->hide();
+        display = mCalculator->display();
+    }
+    emit finished(display, how);
     mLoop.quit();
 }
 

@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
-
 // One opening of a control's calculator: it makes the keypad from the control's options and
 // display, shows it, and waits on a local event loop until it closes. The control that opens
 // it owns it for that time. Only one session is open in the process: opening another control's
@@ -39,7 +37,7 @@ public:
     // Ends the session without a word: its control is going.
     void abandon();
 
-    FrmCalc *calculator() const { return mCalculator.get(); }
+    FrmCalc *calculator() const { return mCalculator; }
 
 signals:
     void displayChanged(const QString &display);
@@ -52,7 +50,8 @@ private:
 
     static QPointer<DropSession> sCurrent;
 
-    std::unique_ptr<FrmCalc> mCalculator;
+    // Belongs to the control's window too, which may go first.
+    QPointer<FrmCalc> mCalculator;
     QEventLoop mLoop;
     bool mFinished = false;
     bool mReopened = false;
