@@ -231,18 +231,23 @@ void FrmCalc::reopen(const QString &display)
     mDisplay = display;
     mEngine.unload(); // the next key starts from a cleared entry; the memory stays
     mHeldKeys.clear();
-    showAt(pos());
+    mReopened = true;
+    if (!isVisible())
+        showAt(pos());
 }
 
 void FrmCalc::close(Closing how)
 {
     if (!isVisible())
         return;
-    hide();
     mHeldKeys.clear();
     for (QPushButton *key : std::as_const(mButtons))
         key->setChecked(false);
+    mReopened = false;
     emit closed(how);
+    // Reopened at once, the window stays where it is, and keeps the activation.
+    if (!mReopened)
+        hide();
 }
 
 void FrmCalc::chkOperator_MouseUp(int index, int button)

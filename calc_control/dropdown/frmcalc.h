@@ -32,8 +32,8 @@ public:
 
     // Shows the window at `topLeft` (screen pixels) and gives it the activation.
     void showAt(const QPoint &topLeft);
-    // Shows the window again after it closed, on `display`: the keys go on from a cleared
-    // entry, and the memory stays.
+    // Opens the window again as it closes (from a slot of closed), on `display`: it stays
+    // where it is, the keys go on from a cleared entry, and the memory stays.
     void reopen(const QString &display);
 
     const QString &display() const { return mDisplay; }
@@ -77,4 +77,5 @@ private:
     // The keypad key each held keyboard key pressed, so that each acts once, at its own
     // release.
     QHash<quint32, const CalcKeySpec *> mHeldKeys;
+    bool mReopened = false;
 };
