@@ -123,7 +123,10 @@ class CalcControl(driver.Scenario):
         sep = shown["sep"]
         app = self.start(lang=lang, program="orvane-container", files={FORM: two_control_form()},
                          arguments=[FORM])
-        form = app.window(f"{FORM} - Conteneur Orvane")
+        # The title gains the form's name once it is read; the bus may still have the first one.
+        form = app.wait(lambda: next((window for window in app.windows()
+                                      if window.name.endswith("Conteneur Orvane")), None),
+                        "the container window")
         form.find("Mode exécution", CHECK).click()
         first, second = sorted(form.find_all(TEXT, "Nombre"), key=lambda box: extents(box).y)
         first_drop, second_drop = sorted(form.find_all(CHECK, "Ouvrir la calculatrice"),
