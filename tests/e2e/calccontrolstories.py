@@ -1,8 +1,10 @@
-#!/usr/bin/python3
-"""A pilot types into the calculator box on the logbook's toolbar, and a designer tries two boxes
-on one form of the control container, in French and in English: typing replaces the value the
-program put, a formatted value is edited as its number, a division by zero says so where the
-calculator drops, two boxes never fight, and one click opens the calculator, the next closes it."""
+"""The calculator box as a person types into it, told once for the scenarios
+scenario_calc_control_*.py (one program per scenario file, so each gets an X session of its own).
+
+A pilot types into the box on the logbook's toolbar, and a designer tries two boxes on one form
+of the control container: typing replaces the value the program put, a formatted value is edited
+as its number, a division by zero says so where the calculator drops, two boxes never fight,
+and one click opens the calculator, the next closes it."""
 
 import json
 
@@ -42,7 +44,9 @@ def extents(node):
     return node.accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-class CalcControl(driver.Scenario):
+class CalcControlStories:
+    """Mixed into a driver.Scenario."""
+
     # ---- what a user sees
 
     def calculators(self, app):
@@ -111,10 +115,6 @@ class CalcControl(driver.Scenario):
         self.shows(app, box, "7" + sep, "closing on the message")
         app.no_box()
 
-    # The logbook keeps French conventions whatever the system's language (it makes French the
-    # program's locale), so its box is tried in French; English is tried in the container.
-    def test_logbook_toolbar_in_french(self):
-        self.logbook_story("fr_FR.UTF-8")
 
     # ---- two controls in the container
 
@@ -168,13 +168,3 @@ class CalcControl(driver.Scenario):
         self.no_calculator(app, "C and Enter")
         self.shows(app, first, "0" + sep, "C and Enter")
         app.no_box()
-
-    def test_two_controls_in_french(self):
-        self.container_story("fr_FR.UTF-8")
-
-    def test_two_controls_in_english(self):
-        self.container_story("en_US.UTF-8")
-
-
-if __name__ == "__main__":
-    driver.main()
