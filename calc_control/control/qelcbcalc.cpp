@@ -184,8 +184,11 @@ int QelCbCalc::aliveCount()
 
 void QelCbCalc::notifyChanged(const char *name)
 {
-    if (mSite && !mQuiet)
-        mSite->propertyChanged(QLatin1String(name));
+    // The container is told under the name the member table gives, the one it saves under.
+    const ControlMember *member = ControlMember::find(name);
+    Q_ASSERT(member && member->isPersisted());
+    if (mSite && !mQuiet && member)
+        mSite->propertyChanged(QLatin1String(member->name));
 }
 
 // ---- Hosting
