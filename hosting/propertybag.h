@@ -162,6 +162,10 @@ private:
                 return font;
         }
         if (type == QLatin1String("picture") && value.isString()) {
+            // An empty picture entry is "no picture" written on purpose, where the default is
+            // a picture.
+            if (value.toString().isEmpty())
+                return QImage();
             QImage image;
             if (image.loadFromData(QByteArray::fromBase64(value.toString().toLatin1()), "PNG"))
                 return image;

@@ -1,10 +1,9 @@
 #include "qelcbcalc.h"
 
-#include "calcglobals.h"
 #include "calcplacement.h"
 #include "controlmember.h"
+#include "dropsession.h"
 #include "frmabout.h"
-#include "frmcalc.h"
 #include "general.h"
 #include "numbertext.h"
 #include "orvaneids.h"
@@ -15,10 +14,13 @@
 #include <propertybag.h>
 #include <propertypage.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <optional>
 
@@ -73,10 +75,9 @@ std::optional<double> readDouble(const PropertyBag &bag, const char *name, doubl
     return ok ? std::optional(result) : std::nullopt;
 }
 
-std::optional<QPixmap> readPicture(const PropertyBag &bag, const char *name,
-                                   const QPixmap &fallback)
+std::optional<QPixmap> readPicture(const PropertyBag &bag, const char *name, const QImage &fallback)
 {
-    const QVariant value = bag.read(QLatin1String(name), fallback.toImage());
+    const QVariant value = bag.read(QLatin1String(name), fallback);
     if (value.metaType().id() == QMetaType::QImage)
         return QPixmap::fromImage(value.value<QImage>());
     if (value.metaType().id() == QMetaType::QPixmap)
@@ -95,6 +96,47 @@ std::optional<QFont> readFont(const PropertyBag &bag, const char *name, const QF
     return std::nullopt;
 }
 
+std::optional<QVariant> readMember(const PropertyBag &bag, const ControlMember &member,
+                                   const QVariant &fallback)
+{
+    const char *name = member.name;
+    switch (member.kind) {
+    case ControlMember::Kind::Color:
+        if (const auto color = readColor(bag, name, fallback.toUInt()))
+            return *color;
+        break;
+    case ControlMember::Kind::Boolean:
+        if (const auto value = readBool(bag, name, fallback.toBool()))
+            return *value;
+        break;
+    case ControlMember::Kind::Int16:
+        if (const auto value = readInteger(bag, name, fallback.toInt());
+            value && *value >= INT16_MIN && *value <= INT16_MAX)
+            return short(*value);
+        break;
+    case ControlMember::Kind::Int32:
+        if (const auto value = readInteger(bag, name, fallback.toInt());
+            value && *value >= INT32_MIN && *value <= INT32_MAX)
+            return int(*value);
+        break;
+    case ControlMember::Kind::Double:
+        if (const auto value = readDouble(bag, name, fallback.toDouble()))
+            return *value;
+        break;
+    case ControlMember::Kind::Font:
+        if (const auto font = readFont(bag, name, fallback.value<QFont>()))
+            return *font;
+        break;
+    case ControlMember::Kind::Picture:
+        if (const auto picture = readPicture(bag, name, fallback.value<QImage>()))
+            return *picture;
+        break;
+    case ControlMember::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 QImage imageOf(const QPixmap &picture)
 {
     return picture.isNull() ? QImage() : picture.toImage();
@@ -110,7 +152,6 @@ QelCbCalc::QelCbCalc(QWidget *parent)
     readLocale();
     mFont = ui.txtCalc->font();
     ui.cmdDrop->setPicture(DropButton::arrowBitmap());
-    gButton.mblnButton = true;
     setFocusProxy(ui.txtCalc);
     connect(ui.cmdDrop, &DropButton::leftPressed, this, &QelCbCalc::onDropPressed);
     connect(ui.cmdDrop, &DropButton::leftMoved, this, &QelCbCalc::onDropMoved);
@@ -125,15 +166,9 @@ QelCbCalc::~QelCbCalc()
     --sAlive;
     mTextEntry.reset();
     mSite = nullptr;
-    // A calculator of ours still open ends its wait; the globals let go of us.
-    if (gCalcControl == this || gTextBox == ui.txtCalc) {
-        gDropped = false;
-        if (gCalcHwnd)
-            gCalcHwnd->unload();
-        gCalcControl = nullptr;
-        gTextBox = nullptr;
-    }
-    gButton.mblnButton = true;
+    // A calculator of ours still open ends its wait, without writing to us.
+    if (mSession)
+        mSession->abandon();
 }
 
 void QelCbCalc::readLocale()
@@ -149,8 +184,11 @@ int QelCbCalc::aliveCount()
 
 void QelCbCalc::notifyChanged(const char *name)
 {
-    if (mSite)
-        mSite->propertyChanged(QLatin1String(name));
+    // The container is told under the name the member table gives, the one it saves under.
+    const ControlMember *member = ControlMember::find(name);
+    Q_ASSERT(member && member->isPersisted());
+    if (mSite && !mQuiet && member)
+        mSite->propertyChanged(QLatin1String(member->name));
 }
 
 // ---- Hosting
@@ -169,122 +207,94 @@ bool QelCbCalc::userMode(bool *known) const
 void QelCbCalc::initNew()
 {
     readLocale();
-    mButtonWidth = 260;
-    mValue = 0;
-    ui.txtCalc->setText(mNumberText.generalText(0) + mDecimalSep);
-    mCalcBackColor = 0x8000000Fu;
-    mCalcNumberColor = 0xFF0000u;
-    mCalcMemoryColor = 255;
-    mCalcOpsColor = 255;
-    mCalcButtonColor = 0x8000000Fu;
-    mCalcCancelColor = 192;
-    mCalcMemStatBackColor = 0x8000000Fu;
-    mCalcMemStatColor = 0;
-    mCalcAdvOpsColor = 0xC00000u;
-    gCalcControl = this;
-    mEnabled = true;
-    mLocked = false;
-    mCalcMousePointer = Default;
-    mCalcMouseIcon = QPixmap();
-    setFontProperty(mSite ? mSite->ambientFont() : QFont());
-    mOutPutFormat = 0;
+    const QScopedValueRollback quiet(mQuiet, true);
+    for (const ControlMember *member : ControlMember::persisted())
+        setProperty(member->name, defaultOf(*member));
 }
 
 void QelCbCalc::readProperties(const PropertyBag &bag)
 {
     readLocale();
-    if (const auto color = readColor(bag, "BackColor", 0x80000005u))
-        setBackColor(*color);
-    if (const auto color = readColor(bag, "ForeColor", 0x80000008u))
-        setForeColor(*color);
-    if (const auto font = readFont(bag, "Font", mSite ? mSite->ambientFont() : QFont()))
-        setFontProperty(*font);
-    if (const auto width = readInteger(bag, "ButtonWidth", 260);
-        width && *width >= INT16_MIN && *width <= INT16_MAX)
-        mButtonWidth = short(*width);
-    if (const auto value = readDouble(bag, "Value", 0))
-        mValue = *value;
-    readColorsAndPointer(bag);
-
+    readPhase(bag, 1);
     QString text = mNumberText.generalText(mValue);
-    if (!text.contains(mDecimalSep))
-        text += mDecimalSep;
-    ui.txtCalc->setText(text);
+    mNumberText.appendSeparator(text);
+    putText(text);
     ui.cmdDrop->setValue(false);
-
-    if (const auto icon = readPicture(bag, "CalcMouseIcon", QPixmap()))
-        mCalcMouseIcon = *icon;
-    if (const auto color = readColor(bag, "CalcMemStatBackColor", 0x8000000Fu))
-        mCalcMemStatBackColor = *color;
-    if (const auto color = readColor(bag, "CalcMemStatColor", 0))
-        mCalcMemStatColor = *color;
-    if (const auto color = readColor(bag, "CalcAdvOpsColor", 0xC00000u))
-        mCalcAdvOpsColor = *color;
-    if (const auto format = readInteger(bag, "OutPutFormat", 0);
-        format && *format >= INT32_MIN && *format <= INT32_MAX)
-        setOutPutFormat(int(*format));
-    if (const auto picture = readPicture(bag, "DisableButtonPicture", QPixmap()))
-        setDisableButtonPicture(*picture);
-    if (const auto picture = readPicture(bag, "DownButtonPicture", QPixmap()))
-        setDownButtonPicture(*picture);
-    if (const auto picture = readPicture(bag, "ButtonPicture", DropButton::arrowBitmap()))
-        setButtonPicture(*picture);
+    for (const int phase : {2, 3, 4})
+        readPhase(bag, phase);
     layoutControl();
 }
 
-void QelCbCalc::readColorsAndPointer(const PropertyBag &bag)
+void QelCbCalc::readPhase(const PropertyBag &bag, int phase)
 {
-    const struct
-    {
-        const char *name;
-        uint defaultColor;
-        uint *field;
-    } colors[] = {
-        {"CalcBackColor", 0x8000000Fu, &mCalcBackColor},
-        {"CalcNumberColor", 0xFF0000u, &mCalcNumberColor},
-        {"CalcMemoryColor", 255, &mCalcMemoryColor},
-        {"CalcOpsColor", 255, &mCalcOpsColor},
-        {"CalcButtonColor", 0x8000000Fu, &mCalcButtonColor},
-        {"CalcCancelColor", 192, &mCalcCancelColor},
-    };
-    for (const auto &color : colors) {
-        if (const auto value = readColor(bag, color.name, color.defaultColor))
-            *color.field = *value;
+    for (const ControlMember *member : ControlMember::persisted()) {
+        if (member->loadPhase != phase)
+            continue;
+        // A stored value of the wrong kind skips its step.
+        const std::optional<QVariant> value = readMember(bag, *member, defaultOf(*member));
+        if (!value)
+            continue;
+        const QScopedValueRollback quiet(mQuiet, member->persist == ControlMember::Persist::Field);
+        setProperty(member->name, *value);
     }
-    if (const auto enabled = readBool(bag, "Enabled", true))
-        setEnabledProperty(*enabled);
-    if (const auto locked = readBool(bag, "Locked", false))
-        setLocked(*locked);
-    if (const auto pointer = readInteger(bag, "CalcMousePointer", 0);
-        pointer && *pointer >= INT32_MIN && *pointer <= INT32_MAX)
-        mCalcMousePointer = MousePointerConstants(*pointer);
+}
+
+QVariant QelCbCalc::defaultOf(const ControlMember &member) const
+{
+    switch (member.kind) {
+    case ControlMember::Kind::Color:
+        return uint(member.defaultValue);
+    case ControlMember::Kind::Boolean:
+        return member.defaultValue != 0;
+    case ControlMember::Kind::Int16:
+        return short(member.defaultValue);
+    case ControlMember::Kind::Int32:
+        return int(member.defaultValue);
+    case ControlMember::Kind::Double:
+        return double(member.defaultValue);
+    case ControlMember::Kind::Font:
+        return mSite ? mSite->ambientFont() : QFont();
+    case ControlMember::Kind::Picture:
+        return member.defaultValue == ControlMember::ArrowPicture
+                   ? QVariant(DropButton::arrowBitmap().toImage())
+                   : QVariant(QImage());
+    case ControlMember::Kind::None:
+        break;
+    }
+    return {};
+}
+
+// The member's value as the bag stores it.
+QVariant QelCbCalc::storedValueOf(const ControlMember &member) const
+{
+    const QVariant value = property(member.name);
+    switch (member.kind) {
+    case ControlMember::Kind::Color:
+        return value.toUInt();
+    case ControlMember::Kind::Boolean:
+        return value.toBool();
+    case ControlMember::Kind::Int16:
+        return short(value.toInt());
+    case ControlMember::Kind::Int32:
+        return value.toInt();
+    case ControlMember::Kind::Double:
+        return value.toDouble();
+    case ControlMember::Kind::Font:
+        return value.value<QFont>();
+    case ControlMember::Kind::Picture:
+        return imageOf(value.value<QPixmap>());
+    case ControlMember::Kind::None:
+        break;
+    }
+    return {};
 }
 
 void QelCbCalc::writeProperties(PropertyBag &bag) const
 {
-    const QFont ambient = mSite ? mSite->ambientFont() : QFont();
-    bag.write(QStringLiteral("BackColor"), mBackColor, 0x80000005u);
-    bag.write(QStringLiteral("ForeColor"), mForeColor, 0x80000008u);
-    bag.write(QStringLiteral("Enabled"), mEnabled, true);
-    bag.write(QStringLiteral("Font"), mFont, ambient);
-    bag.write(QStringLiteral("Locked"), mLocked, false);
-    bag.write(QStringLiteral("ButtonWidth"), mButtonWidth, short(260));
-    bag.write(QStringLiteral("Value"), mValue, 0.0);
-    bag.write(QStringLiteral("CalcBackColor"), mCalcBackColor, 0x8000000Fu);
-    bag.write(QStringLiteral("CalcNumberColor"), mCalcNumberColor, 0xFF0000u);
-    bag.write(QStringLiteral("CalcMemoryColor"), mCalcMemoryColor, 255u);
-    bag.write(QStringLiteral("CalcOpsColor"), mCalcOpsColor, 255u);
-    bag.write(QStringLiteral("CalcButtonColor"), mCalcButtonColor, 0x8000000Fu);
-    bag.write(QStringLiteral("CalcCancelColor"), mCalcCancelColor, 192u);
-    bag.write(QStringLiteral("CalcMousePointer"), int(mCalcMousePointer), 0);
-    bag.write(QStringLiteral("CalcMouseIcon"), imageOf(mCalcMouseIcon), QImage());
-    bag.write(QStringLiteral("CalcMemStatBackColor"), mCalcMemStatBackColor, 0x8000000Fu);
-    bag.write(QStringLiteral("CalcMemStatColor"), mCalcMemStatColor, 0u);
-    bag.write(QStringLiteral("CalcAdvOpsColor"), mCalcAdvOpsColor, 0xC00000u);
-    bag.write(QStringLiteral("OutPutFormat"), mOutPutFormat, 0);
-    bag.write(QStringLiteral("DisableButtonPicture"), imageOf(DisableButtonPicture()), QImage());
-    bag.write(QStringLiteral("DownButtonPicture"), imageOf(DownButtonPicture()), QImage());
-    bag.write(QStringLiteral("ButtonPicture"), imageOf(ButtonPicture()), QImage());
+    // A cleared drop button picture differs from its default, the arrow, and so is written as
+    // an explicit "no picture": the designer's choice comes back as it was left.
+    for (const ControlMember *member : ControlMember::persisted())
+        bag.write(QLatin1String(member->name), storedValueOf(*member), defaultOf(*member));
 }
 
 void QelCbCalc::ambientChanged(const QString &)
@@ -336,11 +346,10 @@ void QelCbCalc::setValue(double value)
 {
     QString text = ui.txtCalc->text();
     mNumberText.writeFormatted(value, mOutPutFormat, text);
-    ui.txtCalc->setText(text);
     if (const auto number = mNumberText.read(text))
         mValue = *number;
-    if (!text.contains(mDecimalSep))
-        ui.txtCalc->setText(text + mDecimalSep);
+    mNumberText.appendSeparator(text);
+    putText(text);
     notifyChanged("Value");
 }
 
@@ -434,7 +443,7 @@ void QelCbCalc::setFontProperty(const QFont &font)
     notifyChanged("Font");
 }
 
-void QelCbCalc::setOutPutFormat(int format)
+void QelCbCalc::setOutPutFormat(Orvane::OutputFormatConstants format)
 {
     mOutPutFormat = format;
     setValue(mValue);
@@ -562,19 +571,27 @@ void QelCbCalc::layoutControl()
 
 void QelCbCalc::onDropPressed()
 {
-    gButton.mblnButton = !gButton.mblnButton;
+    mButtonUp = !mButtonUp;
+    if (mSwallowNextPress) {
+        // This press is the click that closed our calculator by taking the activation from
+        // it: one click opens, the next one closes, and it does not open again.
+        mSwallowNextPress = false;
+        return;
+    }
     mDropToggle = !mDropToggle;
+    if (!mDropToggle) {
+        // A click on the drop button of an open calculator closes it.
+        if (mSession)
+            mSession->finish();
+        return;
+    }
     bool known = false;
     const bool user = userMode(&known);
-    if (!known || !user || !mDropToggle)
+    if (!known || !user)
         return;
     ui.cmdDrop->setCheckLook(true);
     ui.cmdDrop->setValue(true);
-    gDropped = true;
-    QPointer<QelCbCalc> self(this);
     DropCalculator();
-    if (self)
-        mDropToggle = false;
 }
 
 void QelCbCalc::onDropMoved(const QPoint &position)
@@ -583,23 +600,43 @@ void QelCbCalc::onDropMoved(const QPoint &position)
                          position.y() < 0 || position.y() > ui.cmdDrop->height();
     if (outside)
         ui.cmdDrop->setCheckLook(false);
-    else if (!gButton.mblnButton)
+    else if (!mButtonUp)
         ui.cmdDrop->setCheckLook(true);
 }
 
 void QelCbCalc::onDropReleased()
 {
-    gButton.mblnButton = true;
+    mButtonUp = true;
     ui.cmdDrop->setCheckLook(false);
     ui.cmdDrop->setValue(false);
 }
 
 // ---- The calculator
 
-void QelCbCalc::DropCalculator(bool showButtonPressed)
+CalcOptions QelCbCalc::calcOptions() const
 {
-    gTextBox = ui.txtCalc;
-    gCalcControl = this;
+    CalcOptions options;
+    options.backColor = mCalcBackColor;
+    options.numberColor = mCalcNumberColor;
+    options.memoryColor = mCalcMemoryColor;
+    options.opsColor = mCalcOpsColor;
+    options.buttonColor = mCalcButtonColor;
+    options.cancelColor = mCalcCancelColor;
+    options.memStatBackColor = mCalcMemStatBackColor;
+    options.memStatColor = mCalcMemStatColor;
+    options.advOpsColor = mCalcAdvOpsColor;
+    options.mousePointer = mCalcMousePointer;
+    options.mouseIcon = mCalcMouseIcon;
+    options.outputFormat = mOutPutFormat;
+    return options;
+}
+
+void QelCbCalc::DropCalculator(bool showButtonPressed, int pendingOperator)
+{
+    // One calculator at a time: another control's closes first and keeps its value.
+    if (DropSession *open = DropSession::current())
+        open->finish();
+    mDropToggle = true;
     const QRect textBox(ui.txtCalc->mapToGlobal(QPoint(0, 0)), ui.txtCalc->size());
     const QPoint place = CalcPlacement::place(textBox, CalcPlacement::screenOf(this));
     if (showButtonPressed)
@@ -607,47 +644,48 @@ void QelCbCalc::DropCalculator(bool showButtonPressed)
     else
         ui.cmdDrop->setValue(false);
 
+    DropSession session(calcOptions(), ui.txtCalc->text(), this);
+    // The box is the calculator's display while it is open.
+    connect(&session, &DropSession::displayChanged, ui.txtCalc, &QLineEdit::setText);
+    connect(&session, &DropSession::finished, this, &QelCbCalc::calculatorClosed);
+    connect(&session, &DropSession::surfaceHovered, this, [this] { mButtonUp = true; });
+    if (pendingOperator >= 0)
+        session.applyOperator(pendingOperator);
+    mSession = &session;
     QPointer<QelCbCalc> self(this);
-    FrmCalc *calculator = FrmCalc::instance(window());
-    if (!calculator->showModeless(place)) {
-        dropFallback();
-        return;
-    }
-    gCalcHwnd = calculator;
-    while (gDropped)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    FrmCalc::UnhookWindow(gCalcHwnd);
-    FrmCalc::discard();
-    gCalcControl = nullptr;
-    if (!self)
-        return;
-
-    const QString display = gTextBox ? gTextBox->text() : QString();
-    const auto number = mNumberText.read(display);
-    if (!number) {
-        dropFallback();
-        return;
-    }
-    setValue(*number);
-    selectToEnd();
-    gTextBox = nullptr;
+    session.run(place);
+    if (self && mSession == &session)
+        mSession = nullptr;
 }
 
-void QelCbCalc::dropFallback()
+void QelCbCalc::calculatorClosed(const QString &display, FrmCalc::Closing how)
 {
-    QPointer<QelCbCalc> self(this);
-    FrmCalc *calculator = FrmCalc::instance(window());
-    gCalcHwnd = calculator;
-    calculator->showModal();
-    if (!self)
-        return;
-    setValue(mNumberText.displayNumber(gTextBox ? gTextBox->text() : ui.txtCalc->text()));
-    if (FrmCalc *open = FrmCalc::existing())
-        open->unload();
-    gCalcControl = nullptr;
-    gTextBox = nullptr;
+    mSession = nullptr;
+    mDropToggle = false;
+    mButtonUp = true;
+    ui.cmdDrop->setValue(false);
+    // The click that took the activation from the calculator may be on our own drop button,
+    // still on its way: that press only closes.
+    if (how == FrmCalc::Closing::Deactivated &&
+        ui.cmdDrop->rect().contains(ui.cmdDrop->mapFromGlobal(QCursor::pos()))) {
+        mSwallowNextPress = true;
+        QTimer::singleShot(QApplication::doubleClickInterval(), this,
+                           [this] { mSwallowNextPress = false; });
+    }
+    // A display that is no number (the division message) leaves Value as it was, shown in
+    // the output format again.
+    const auto number = mNumberText.read(display);
+    setValue(number.value_or(mValue));
     selectToEnd();
-    ui.txtCalc->setFocus();
+}
+
+void QelCbCalc::putText(const QString &text)
+{
+    // The caret goes to the start of a text the program puts, so that "from the caret to the
+    // end" selects the whole value and typing replaces it.
+    mProgramText = text;
+    ui.txtCalc->setText(text);
+    ui.txtCalc->setCursorPosition(0);
 }
 
 void QelCbCalc::selectToEnd()

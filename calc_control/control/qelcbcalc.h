@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calcoptions.h"
+#include "frmcalc.h"
 #include "numbertext.h"
 #include "ui_qelcbcalc.h"
 
@@ -12,6 +14,8 @@
 #include <memory>
 
 class ControlSite;
+class DropSession;
+struct ControlMember;
 class TextEntry;
 
 // The numeric combo box: a text box showing a number and a drop button that opens the
@@ -42,7 +46,7 @@ class QelCbCalc : public QWidget, public HostedControl
     Q_PROPERTY(uint CalcMemStatColor READ CalcMemStatColor WRITE setCalcMemStatColor)
     Q_PROPERTY(uint CalcAdvOpsColor READ CalcAdvOpsColor WRITE setCalcAdvOpsColor)
     Q_PROPERTY(QFont Font READ Font WRITE setFontProperty)
-    Q_PROPERTY(int OutPutFormat READ OutPutFormat WRITE setOutPutFormat)
+    Q_PROPERTY(Orvane::OutputFormatConstants OutPutFormat READ OutPutFormat WRITE setOutPutFormat)
     Q_PROPERTY(QPixmap DisableButtonPicture READ DisableButtonPicture WRITE setDisableButtonPicture)
     Q_PROPERTY(QPixmap DownButtonPicture READ DownButtonPicture WRITE setDownButtonPicture)
     Q_PROPERTY(QPixmap ButtonPicture READ ButtonPicture WRITE setButtonPicture)
@@ -69,19 +73,6 @@ public:
         Custom = 99,
     };
     Q_ENUM(MousePointerConstants)
-
-    enum OutputFormatConstants {
-        calcOFNormal = 0,
-        calcOFCurrency = 1,
-        calcOFTwoDecimal = 2,
-        calcOFThreeDecimal = 3,
-        calcOFFourDecimal = 4,
-        calcOFFiveDecimal = 5,
-        calcOFSixDecimal = 6,
-        calcOFScientific = 7,
-        calcOFStandard = 8,
-    };
-    Q_ENUM(OutputFormatConstants)
 
     explicit QelCbCalc(QWidget *parent = nullptr);
     ~QelCbCalc() override;
@@ -133,8 +124,8 @@ public:
     void setCalcAdvOpsColor(uint color);
     QFont Font() const { return mFont; }
     void setFontProperty(const QFont &font);
-    int OutPutFormat() const { return mOutPutFormat; }
-    void setOutPutFormat(int format);
+    Orvane::OutputFormatConstants OutPutFormat() const { return mOutPutFormat; }
+    void setOutPutFormat(Orvane::OutputFormatConstants format);
     QPixmap DisableButtonPicture() const;
     void setDisableButtonPicture(const QPixmap &picture);
     QPixmap DownButtonPicture() const;
@@ -152,12 +143,16 @@ public:
     // Member descriptions for containers: name, dispId, helpContext, helpString, category.
     Q_INVOKABLE QVariantList memberDescriptions() const;
 
-    // Opens the calculator below the text box and waits, running the event loop, until it
+    // Opens the calculator below the text box and waits, on a local event loop, until it
     // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
-    // meanwhile.
-    void DropCalculator(bool showButtonPressed = true);
+    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
+    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
+    // True while this control's calculator is open.
+    bool isDropped() const { return mSession != nullptr; }
 
     const QString &decimalSeparator() const { return mDecimalSep; }
+    // The text the control last put in its box (a Value put), as against what was typed.
+    const QString &programText() const { return mProgramText; }
     const NumberText &numberText() const { return mNumberText; }
 
 protected:
@@ -169,14 +164,17 @@ private:
     void notifyChanged(const char *name);
     void layoutControl();
     void applyTextColors();
-    void writeBack(const QString &display);
+    CalcOptions calcOptions() const;
+    void calculatorClosed(const QString &display, FrmCalc::Closing how);
+    void putText(const QString &text);
     void selectToEnd();
-    void dropFallback();
     void onDropPressed();
     void onDropMoved(const QPoint &position);
     void onDropReleased();
     bool userMode(bool *known) const;
-    void readColorsAndPointer(const PropertyBag &bag);
+    void readPhase(const PropertyBag &bag, int phase);
+    QVariant defaultOf(const ControlMember &member) const;
+    QVariant storedValueOf(const ControlMember &member) const;
 
     Ui::QelCbCalc ui;
     ControlSite *mSite = nullptr;
@@ -184,10 +182,17 @@ private:
     QString mDecimalSep;
     double mValue = 0;
     short mButtonWidth = 260;
-    int mOutPutFormat = 0;
+    Orvane::OutputFormatConstants mOutPutFormat = Orvane::calcOFNormal;
     bool mEnabled = true;
     bool mLocked = false;
     bool mDropToggle = false;
+    // The drop button is up (the drag feedback draws it pressed otherwise).
+    bool mButtonUp = true;
+    bool mSwallowNextPress = false;
+    QString mProgramText;
+    DropSession *mSession = nullptr;
+    // Set while loading or initialising: the container is not told of each property.
+    bool mQuiet = false;
     uint mBackColor = 0x80000005u;
     uint mForeColor = 0x80000008u;
     uint mCalcBackColor = 0x8000000Fu;

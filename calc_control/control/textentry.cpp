@@ -1,7 +1,5 @@
 #include "textentry.h"
 
-#include "calcglobals.h"
-#include "frmcalc.h"
 #include "qelcbcalc.h"
 #include "systembeep.h"
 
@@ -48,8 +46,11 @@ bool TextEntry::eventFilter(QObject *watched, QEvent *event)
         if (controlKeyDown(key) || textKeyDown(key))
             return true;
         // Keys that type no character in the box pass: Tab moves the focus, Delete edits.
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ||
-            key.key() == Qt::Key_Delete || key.text().isEmpty())
+        if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+            startEditing();
+            return false;
+        }
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.text().isEmpty())
             return false;
         return characterKey(key.text().at(0));
     }
@@ -71,8 +72,6 @@ bool TextEntry::controlKeyDown(const QKeyEvent &event)
         event.key() == Qt::Key_Down && event.modifiers().testFlag(Qt::ControlModifier);
     if (!f4 && !controlDown)
         return false;
-    gTextBox = &mTextBox;
-    gDropped = true;
     mControl.DropCalculator(false);
     return true;
 }
@@ -93,41 +92,87 @@ bool TextEntry::textKeyDown(const QKeyEvent &event)
 // True when the key is discarded.
 bool TextEntry::characterKey(QChar key)
 {
-    if (key == QLatin1Char('\b'))
-        return false;
     if (!allowedKeys.contains(key)) {
         SystemBeep::play();
         return true;
     }
-    const QString text = mTextBox.text();
+    const qsizetype operatorIndex = operatorKeys.indexOf(key);
+    if (key.isDigit() || key == QLatin1Char('.') || key == QLatin1Char(',') ||
+        key == QLatin1Char('-'))
+        return editingKey(key);
+    // The other operators and the commands act on the whole value.
+    if (!mControl.numberText().readsAsNumber(mTextBox.text()))
+        return false; // typed as they are
+    if (operatorIndex >= 0)
+        mControl.DropCalculator(false, int(operatorIndex));
+    else
+        command(key);
+    return true;
+}
+
+// Digits, the decimal keys and "-": each rule looks at the text as it will be once the
+// selection is replaced, so that with the whole value selected typing starts a new number.
+bool TextEntry::editingKey(QChar key)
+{
+    startEditing();
+    const QString text = textAfterTyping();
     const QString &separator = mControl.decimalSeparator();
     const bool isDecimalKey = key == QLatin1Char('.') || key == QLatin1Char(',');
+    const bool locked = mTextBox.isReadOnly();
     if (!mControl.numberText().readsAsNumber(text)) {
-        if (isDecimalKey && text.isEmpty()) {
-            mTextBox.setText(QLatin1Char('0') + separator);
-            caretToEnd();
+        // An empty text or a lone "-" takes a zero before the user's separator.
+        if (isDecimalKey && (text.isEmpty() || text == QLatin1String("-"))) {
+            if (!locked) {
+                mTextBox.setText(text + QLatin1Char('0') + separator);
+                caretToEnd();
+            }
             return true;
         }
         return false; // typed as it is: this is how a leading "-" goes in
     }
     if (isDecimalKey) {
-        if (!text.contains(separator) && !mTextBox.isReadOnly())
+        if (!text.contains(separator) && !locked)
             mTextBox.insert(separator.left(1));
         return true;
     }
-    if (key.isDigit()) {
-        // The digit replaces a lone zero; a locked box keeps its text.
-        if (text.startsWith(QLatin1Char('0')) && !text.contains(separator) &&
-            !mTextBox.isReadOnly())
-            mTextBox.clear();
-        return false;
-    }
-    if (const qsizetype index = operatorKeys.indexOf(key); index >= 0) {
-        openWithOperator(int(index));
+    if (key == QLatin1Char('-')) {
+        mControl.DropCalculator(false, int(operatorKeys.indexOf(key)));
         return true;
     }
-    command(key);
-    return true;
+    // The digit replaces a lone zero; a locked box keeps its text.
+    if (text.startsWith(QLatin1Char('0')) && !text.contains(separator) && !locked)
+        mTextBox.clear();
+    return false;
+}
+
+QString TextEntry::textAfterTyping() const
+{
+    QString text = mTextBox.text();
+    if (mTextBox.hasSelectedText())
+        text.remove(mTextBox.selectionStart(), mTextBox.selectedText().length());
+    return text;
+}
+
+// The first key that edits a value shown in an output format ("12,00 €") edits the plain
+// number ("12,"); the format comes back with the Value put on leaving.
+void TextEntry::startEditing()
+{
+    const QString text = mTextBox.text();
+    if (mTextBox.isReadOnly() || text != mControl.programText())
+        return;
+    const auto number = mControl.numberText().read(text);
+    if (!number)
+        return;
+    QString plain = mControl.numberText().generalText(*number);
+    mControl.numberText().appendSeparator(plain);
+    if (plain == text)
+        return;
+    const bool wholeSelected = mTextBox.selectedText() == text;
+    mTextBox.setText(plain);
+    if (wholeSelected)
+        mTextBox.selectAll();
+    else
+        caretToEnd();
 }
 
 // "%", "r" or "R", "@": act on the value at once.
@@ -150,27 +195,13 @@ void TextEntry::command(QChar key)
     caretToEnd();
 }
 
-void TextEntry::openWithOperator(int index)
-{
-    QPointer<QelCbCalc> control(&mControl);
-    gCalcControl = &mControl;
-    gTextBox = &mTextBox;
-    gDropped = true;
-    // The calculator takes the text as its first operand before it shows.
-    FrmCalc::instance(&mControl)->chkOperator_MouseUp(index, CalcEngine::LeftButton);
-    mControl.DropCalculator(false);
-    if (!control)
-        return;
-    gTextBox = nullptr;
-    selectToEnd();
-}
-
 void TextEntry::focusLost(const QFocusEvent &event)
 {
     if (isFocusLeavingTheWindow(event.reason()))
         return;
-    if (const auto number = mControl.numberText().read(mTextBox.text()))
-        mControl.setValue(*number);
+    // A text that is no number shows the value again, in its format.
+    const auto number = mControl.numberText().read(mTextBox.text());
+    mControl.setValue(number.value_or(mControl.Value()));
 }
 
 void TextEntry::focusEntered(const QFocusEvent &event)

@@ -26,9 +26,10 @@ private:
     bool controlKeyDown(const QKeyEvent &event);
     bool textKeyDown(const QKeyEvent &event);
     bool characterKey(QChar key);
-    void decimalKey();
+    bool editingKey(QChar key);
     void command(QChar key);
-    void openWithOperator(int index);
+    void startEditing();
+    QString textAfterTyping() const;
     void focusLost(const QFocusEvent &event);
     void focusEntered(const QFocusEvent &event);
     void caretToEnd();

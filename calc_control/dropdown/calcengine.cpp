@@ -1,5 +1,6 @@
 #include "calcengine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -128,10 +129,12 @@ bool CalcEngine::keyUp(Key key, int index, int button, QString &display)
 void CalcEngine::number(int digit, QString &display)
 {
     const QChar digitChar(u'0' + digit);
-    if (mLastInput != LastInput::Nums) {
+    // A digit cannot extend an exponent form: it starts a new number.
+    if (mLastInput != LastInput::Nums || mNumberText.isExponentForm(display)) {
         display = mNumberText.emptyEntry();
         mDecimalEntry = false;
     }
+    toPlainEntry(display);
     if (mDecimalEntry)
         display += digitChar;
     else
@@ -171,6 +174,8 @@ void CalcEngine::decimalPoint(QString &display)
         display = mNumberText.negativeClearedDisplay();
     else if (mLastInput != LastInput::Nums)
         display = mNumberText.clearedDisplay();
+    else
+        toPlainEntry(display);
     mDecimalEntry = true;
     mLastInput = LastInput::Nums;
 }
@@ -179,6 +184,7 @@ void CalcEngine::changeSign(QString &display)
 {
     if (displayNumber(display) == 0.0)
         return;
+    toPlainEntry(display);
     if (display.startsWith(u'-'))
         display.remove(0, 1);
     else
@@ -191,14 +197,28 @@ void CalcEngine::back(QString &display) const
 {
     if (displayNumber(display) == 0.0)
         return;
+    toPlainEntry(display);
     if (display.endsWith(mDecimalSep)) {
         display.chop(mDecimalSep.size() + 1);
         display += mDecimalSep;
     } else {
         display.chop(1);
     }
-    if (display == mDecimalSep)
+    // "-1," or "5" leave no digit behind: the entry is cleared, not left as "-," or "".
+    if (std::none_of(display.cbegin(), display.cend(), [](QChar c) { return c.isDigit(); }))
         display = mNumberText.clearedDisplay();
+}
+
+// The entry keys work on the number: a result written in an output format ("(64,00 €)",
+// "1,234.00") is first written back as the plain number it shows.
+void CalcEngine::toPlainEntry(QString &display) const
+{
+    if (mNumberText.isPlainEntry(display))
+        return;
+    if (const auto value = mNumberText.read(display)) {
+        mNumberText.writeGeneral(*value, display);
+        mNumberText.appendSeparator(display);
+    }
 }
 
 void CalcEngine::cancelEntry(QString &display)

@@ -79,6 +79,7 @@ private:
     void decimalPoint(QString &display);
     void changeSign(QString &display);
     void back(QString &display) const;
+    void toPlainEntry(QString &display) const;
     void cancelEntry(QString &display);
     void cancel(QString &display);
     void percent(QString &display);

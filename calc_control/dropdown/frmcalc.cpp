@@ -1,8 +1,5 @@
 #include "frmcalc.h"
 
-#include "calcglobals.h"
-#include "calcwindowhook.h"
-
 #include <olecolor.h>
 
 #include <QApplication>
@@ -13,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-
-#include <span>
 
 namespace {
 
@@ -34,17 +29,6 @@ QRect pixelRect(int left, int top, int width, int height)
     return {frameWidth + pixels(left), frameWidth + pixels(top), pixels(width), pixels(height)};
 }
 
-// A colour property of the control, when the control is there and the value is a colour.
-std::optional<QColor> controlColor(const char *name)
-{
-    if (!gCalcControl)
-        return std::nullopt;
-    bool ok = false;
-    const uint ole = gCalcControl->property(name).toUInt(&ok);
-    const QColor color = ok ? OleColor::toColor(ole) : QColor();
-    return color.isValid() ? std::optional(color) : std::nullopt;
-}
-
 void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
@@ -52,21 +36,29 @@ void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &co
     widget->setPalette(palette);
 }
 
-const char *roleProperty(CalcKeySpec::ColorRole role)
+quint32 roleColor(CalcKeySpec::ColorRole role, const CalcOptions &options)
 {
     switch (role) {
     case CalcKeySpec::ColorRole::Number:
-        return "CalcNumberColor";
+        return options.numberColor;
     case CalcKeySpec::ColorRole::Memory:
-        return "CalcMemoryColor";
+        return options.memoryColor;
     case CalcKeySpec::ColorRole::Operator:
-        return "CalcOpsColor";
+        return options.opsColor;
     case CalcKeySpec::ColorRole::Cancel:
-        return "CalcCancelColor";
+        return options.cancelColor;
     case CalcKeySpec::ColorRole::AdvancedOperator:
-        return "CalcAdvOpsColor";
+        return options.advOpsColor;
     }
-    return "";
+    return 0;
+}
+
+// A colour of the options, when it is one: an unknown system colour keeps the layout's.
+void setOleColor(QWidget *widget, QPalette::ColorRole role, quint32 ole)
+{
+    const QColor color = OleColor::toColor(ole);
+    if (color.isValid())
+        setPaletteColor(widget, role, color);
 }
 
 // The control's mouse pointer constants as pointer shapes.
@@ -119,10 +111,9 @@ quint32 physicalKey(const QKeyEvent *event)
 
 } // namespace
 
-QPointer<FrmCalc> FrmCalc::sInstance;
-
-FrmCalc::FrmCalc(QWidget *owner)
+FrmCalc::FrmCalc(const CalcOptions &options, const QString &display, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , mDisplay(display)
 {
     setObjectName(QStringLiteral("FrmCalc"));
     setAccessibleName(tr("Calculatrice"));
@@ -135,72 +126,31 @@ FrmCalc::FrmCalc(QWidget *owner)
     QFont windowFont = QApplication::font();
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
-    mEngine.setOutputFormatSource([] {
-        // Without a control there is no format to read: an out-of-range value leaves the
-        // display as the evaluation wrote it.
-        bool ok = false;
-        const int format = gCalcControl ? gCalcControl->property("OutPutFormat").toInt(&ok) : -1;
-        return ok ? format : -1;
-    });
+    mEngine.setOutputFormatSource([format = options.outputFormat] { return format; });
     buildKeypad();
+    mEngine.load(mDisplay);
+    applyColors(options);
+    applyPointer(options);
+    showMemoryIndicator();
 }
 
-FrmCalc::~FrmCalc()
-{
-    // Nothing may reach this window as a calculator while its widgets go.
-    UnhookWindow(this);
-    if (sInstance.data() == this)
-        sInstance = nullptr;
-    if (gCalcHwnd.data() == this)
-        gCalcHwnd = nullptr;
-}
-
-FrmCalc *FrmCalc::instance(QWidget *owner)
-{
-    if (!sInstance)
-        sInstance = new FrmCalc(owner ? owner->window() : nullptr);
-    if (!sInstance->mLoaded)
-        sInstance->load();
-    return sInstance;
-}
-
-FrmCalc *FrmCalc::existing()
-{
-    return sInstance;
-}
-
-void FrmCalc::discard()
-{
-    if (!sInstance)
-        return;
-    FrmCalc *calculator = sInstance;
-    sInstance = nullptr;
-    calculator->unload();
-    calculator->deleteLater();
-}
-
-void FrmCalc::HookWindow(QWidget *window)
-{
-    CalcWindowHook::HookWindow(window);
-}
-
-void FrmCalc::UnhookWindow(QWidget *window)
-{
-    CalcWindowHook::UnhookWindow(window);
-}
+FrmCalc::~FrmCalc() = default;
 
 void FrmCalc::buildKeypad()
 {
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->setAccessibleName(tr("Mémoire"));
+    lblMemory->setAccessibleDescription(tr("Mémoire"));
     lblMemory->setGeometry(pixelRect(15, 30, 405, 285));
     lblMemory->setAlignment(Qt::AlignCenter);
     lblMemory->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMemory->setAutoFillBackground(true);
 
     for (const CalcKeySpec &entry : CalcKeySpec::keypad()) {
-        auto *key = new QPushButton(QString::fromUtf8(entry.caption), this);
+        const QString caption = entry.key == CalcEngine::Key::Decimal
+                                    ? mEngine.decimalSeparator()
+                                    : QString::fromUtf8(entry.caption);
+        auto *key = new QPushButton(caption, this);
         key->setObjectName(QString::fromLatin1(entry.objectName));
         key->setAccessibleName(QString::fromUtf8(entry.accessibleName));
         key->setGeometry(pixelRect(entry.left, entry.top, entry.width, entry.height));
@@ -225,135 +175,88 @@ QAbstractButton *FrmCalc::keyButton(const QString &objectName) const
     return findChild<QAbstractButton *>(objectName, Qt::FindDirectChildrenOnly);
 }
 
-void FrmCalc::load()
+void FrmCalc::applyColors(const CalcOptions &options)
 {
-    for (auto it = mButtons.cbegin(); it != mButtons.cend(); ++it) {
-        if (it.key()->key == CalcEngine::Key::Decimal)
-            it.value()->setText(mEngine.decimalSeparator());
-    }
-    HookWindow(this);
-    QString text = display();
-    mEngine.load(text);
-    setDisplay(text);
-    applyControlColors();
-    applyControlPointer();
-    lblMemory->setText(QString());
-    mHeldKeys.clear();
-    mLoaded = true;
-}
-
-void FrmCalc::applyControlColors()
-{
-    // The layout's colours first, so that a colour the control cannot give stays as designed.
-    setPalette(QPalette());
-    lblMemory->setPalette(QPalette());
+    // The layout's colours first, so that a colour that is none stays as designed.
     setPaletteColor(lblMemory, QPalette::Window, OleColor::toColor(0xC0C0C0));
-    for (auto it = mButtons.cbegin(); it != mButtons.cend(); ++it) {
-        it.value()->setPalette(QPalette());
+    for (auto it = mButtons.cbegin(); it != mButtons.cend(); ++it)
         setPaletteColor(it.value(), QPalette::ButtonText, OleColor::toColor(it.key()->designColor));
-    }
 
-    if (const auto back = controlColor("CalcBackColor"))
-        setPaletteColor(this, QPalette::Window, *back);
+    setOleColor(this, QPalette::Window, options.backColor);
     for (auto it = mButtons.cbegin(); it != mButtons.cend(); ++it) {
-        if (const auto text = controlColor(roleProperty(it.key()->role)))
-            setPaletteColor(it.value(), QPalette::ButtonText, *text);
-        if (const auto back = controlColor("CalcButtonColor"))
-            setPaletteColor(it.value(), QPalette::Button, *back);
+        setOleColor(it.value(), QPalette::ButtonText, roleColor(it.key()->role, options));
+        setOleColor(it.value(), QPalette::Button, options.buttonColor);
     }
-    if (const auto back = controlColor("CalcMemStatBackColor"))
-        setPaletteColor(lblMemory, QPalette::Window, *back);
-    if (const auto text = controlColor("CalcMemStatColor"))
-        setPaletteColor(lblMemory, QPalette::WindowText, *text);
+    setOleColor(lblMemory, QPalette::Window, options.memStatBackColor);
+    setOleColor(lblMemory, QPalette::WindowText, options.memStatColor);
 }
 
-void FrmCalc::applyControlPointer()
+void FrmCalc::applyPointer(const CalcOptions &options)
 {
-    unsetCursor();
-    if (!gCalcControl)
-        return;
-    const int pointer = gCalcControl->property("CalcMousePointer").toInt();
-    if (pointer == customPointer) {
-        const QPixmap icon = gCalcControl->property("CalcMouseIcon").value<QPixmap>();
-        if (!icon.isNull())
-            setCursor(QCursor(icon));
-    } else if (const auto shape = cursorShape(pointer)) {
+    if (options.mousePointer == customPointer) {
+        if (!options.mouseIcon.isNull())
+            setCursor(QCursor(options.mouseIcon));
+    } else if (const auto shape = cursorShape(options.mousePointer)) {
         setCursor(*shape);
     }
 }
 
-QString FrmCalc::display() const
-{
-    return gTextBox ? gTextBox->text() : mOwnDisplay;
-}
-
 void FrmCalc::setDisplay(const QString &text)
 {
-    if (!gTextBox) {
-        mOwnDisplay = text;
+    if (text == mDisplay)
         return;
-    }
-    if (gTextBox->text() != text)
-        gTextBox->setText(text);
+    mDisplay = text;
+    emit displayChanged(mDisplay);
 }
 
-bool FrmCalc::showModeless(const QPoint &topLeft)
+void FrmCalc::showMemoryIndicator()
+{
+    // A screen reader hears what the indicator shows: "M" while the memory holds a number.
+    const QString caption = mEngine.memoryIndicator();
+    lblMemory->setText(caption);
+    lblMemory->setAccessibleName(caption);
+}
+
+void FrmCalc::showAt(const QPoint &topLeft)
 {
     move(topLeft);
     show();
     raise();
     activateWindow();
     setFocus();
-    return isVisible();
 }
 
-void FrmCalc::showModal()
+void FrmCalc::reopen(const QString &display)
 {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-    QPointer<FrmCalc> self(this);
-    while (self && self->isVisible())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (self)
-        setWindowModality(Qt::NonModal);
+    mDisplay = display;
+    mEngine.unload(); // the next key starts from a cleared entry; the memory stays
+    mHeldKeys.clear();
+    mReopened = true;
+    if (!isVisible())
+        showAt(pos());
 }
 
-void FrmCalc::unload()
+void FrmCalc::close(Closing how)
 {
-    gDropped = false;
-    hide();
-    mLoaded = false;
-    mEngine.unload();
+    if (!isVisible())
+        return;
     mHeldKeys.clear();
     for (QPushButton *key : std::as_const(mButtons))
         key->setChecked(false);
-}
-
-void FrmCalc::ProcMsg(int umsg, int wParam, QWidget *activated)
-{
-    if (umsg == CalcWindowHook::WM_ACTIVATE) {
-        if ((wParam & 0xFFFF) == CalcWindowHook::WA_INACTIVE && activated != this) {
-            gDropped = false;
-            hide();
-            gButton.mblnButton = true;
-        }
-    } else if (umsg == CalcWindowHook::WM_RBUTTONDOWN) {
-        gDropped = false;
-        unload();
-        gButton.mblnButton = true;
-    }
+    mReopened = false;
+    emit closed(how);
+    // Reopened at once, the window stays where it is, and keeps the activation.
+    if (!mReopened)
+        hide();
 }
 
 void FrmCalc::chkOperator_MouseUp(int index, int button)
 {
-    QString text = display();
-    const bool close = mEngine.chkOperator_MouseUp(index, button, text);
+    QString text = mDisplay;
+    const bool closes = mEngine.chkOperator_MouseUp(index, button, text);
     setDisplay(text);
-    if (close)
-        unload();
+    if (closes)
+        close(Closing::Equals);
 }
 
 // ---- Keys under the mouse
@@ -417,14 +320,12 @@ void FrmCalc::TrackButton(QAbstractButton *key, Qt::MouseButtons buttons, const 
 
 void FrmCalc::keyUp(const CalcKeySpec &entry)
 {
-    QString text = display();
-    const bool close = mEngine.keyUp(entry.key, entry.index, CalcEngine::LeftButton, text);
+    QString text = mDisplay;
+    const bool closes = mEngine.keyUp(entry.key, entry.index, CalcEngine::LeftButton, text);
     setDisplay(text);
-    lblMemory->setText(mEngine.memoryIndicator());
-    if (close) {
-        gDropped = false;
-        unload();
-    }
+    showMemoryIndicator();
+    if (closes)
+        close(Closing::Equals);
 }
 
 // ---- Keys from the keyboard
@@ -462,9 +363,26 @@ void FrmCalc::keyReleaseEvent(QKeyEvent *event)
 
 // ---- The window
 
+bool FrmCalc::event(QEvent *event)
+{
+    // Another window taking the activation (a click outside, the drop button included, or
+    // another program) closes the calculator.
+    if (event->type() == QEvent::WindowDeactivate)
+        close(Closing::Deactivated);
+    return QWidget::event(event);
+}
+
+void FrmCalc::mousePressEvent(QMouseEvent *event)
+{
+    // Keys take their own presses: this is the window's surface.
+    if (event->button() == Qt::RightButton)
+        close(Closing::RightClick);
+    QWidget::mousePressEvent(event);
+}
+
 void FrmCalc::mouseMoveEvent(QMouseEvent *event)
 {
-    gButton.mblnButton = true;
+    emit surfaceHovered();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -480,6 +398,7 @@ void FrmCalc::paintEvent(QPaintEvent *event)
 
 void FrmCalc::closeEvent(QCloseEvent *event)
 {
-    unload();
+    // Closed by the window system: like a click outside.
+    close(Closing::Deactivated);
     event->accept();
 }

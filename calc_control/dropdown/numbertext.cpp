@@ -289,6 +289,27 @@ void NumberText::writeScientific(double value, QString &out) const
         out += QLatin1Char(*c);
 }
 
+bool NumberText::isPlainEntry(QStringView text) const
+{
+    if (text.startsWith(u'-'))
+        text = text.sliced(1);
+    const qsizetype separator = text.indexOf(mDecimalSep);
+    if (separator >= 0 && text.indexOf(mDecimalSep, separator + mDecimalSep.size()) >= 0)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (separator >= 0 && i >= separator && i < separator + mDecimalSep.size())
+            continue;
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool NumberText::isExponentForm(QStringView text) const
+{
+    return (text.contains(u'E') || text.contains(u'e')) && readsAsNumber(text);
+}
+
 double NumberText::integerPartValue(QStringView head, QStringView tail)
 {
     double value = 0.0;

@@ -11,7 +11,8 @@ namespace Orvane {
 Q_NAMESPACE
 
 // How a result is written: the control's OutPutFormat. Any other value leaves the text as it is.
-enum OutputFormatConstants {
+// Stored forms may hold any 32-bit number here; the fixed type keeps every one a value.
+enum OutputFormatConstants : qint32 {
     calcOFNormal = 0,
     calcOFCurrency = 1,
     calcOFTwoDecimal = 2,
@@ -72,6 +73,12 @@ public:
     const QString &divZeroMessage() const { return mDivZeroMsg; }
     // The overflow text of the user's language, shown when a result leaves the range of a double.
     const QString &overflowMessage() const { return mOverflowMsg; }
+
+    // True for the text of a number as the keys enter it: an optional "-", digits and at most one
+    // separator ("-12,5", "12,", ","). Formatted texts and exponent forms are not.
+    bool isPlainEntry(QStringView text) const;
+    // True when the text is a number in exponent form ("1,85E-145").
+    bool isExponentForm(QStringView text) const;
 
     // How the digit key reads an integer part: head followed by tail, blanks skipped, an optional
     // leading "-" and the digits up to the first other character; nothing readable gives 0.

@@ -19,9 +19,11 @@ Writing a scenario
             self.assertEqual(app.query("SELECT Durée FROM Tbl_Vols"), [(45,)])
 
 Scenario (unittest.TestCase)
-    start(flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin") -> Program
-        copies the program folder into a temporary folder with a logbook made for the test,
-        starts the program, clicks the splash away and waits for the logbook window
+    start(flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin", files={},
+          arguments=()) -> Program
+        copies the program folder into a temporary folder with a logbook made for the test
+        and the given files (name -> text), starts the program with the arguments (names of
+        those files among them), clicks the splash away and waits for the logbook window
     flight(date, avion=..., type=..., societe=..., duree=60, vol="S", commentaires="", num=None)
         -> a row for start(flights=...); date is ISO text, or None for a Null date
 
@@ -401,7 +403,7 @@ class Box(Node):
 
 
 class Program:
-    def __init__(self, session, folder, executable, lang):
+    def __init__(self, session, folder, executable, lang, arguments=()):
         self.session = session
         self.folder = folder
         self.database = os.path.join(folder, "Zivada.mdb")
@@ -414,7 +416,8 @@ class Program:
                            QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false")
         self.stderr_path = os.path.join(folder, "stderr.txt")
         with open(self.stderr_path, "wb") as stderr:
-            self.process = subprocess.Popen([os.path.join(folder, executable)], cwd=folder,
+            self.process = subprocess.Popen([os.path.join(folder, executable), *arguments],
+                                            cwd=folder,
                                             env=environment, stdout=subprocess.DEVNULL,
                                             stderr=stderr)
         self.pid = self.process.pid
@@ -647,14 +650,18 @@ class Scenario(unittest.TestCase):
     def tearDownClass(cls):
         cls.session.close()
 
-    def start(self, flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin"):
+    def start(self, flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin", files={},
+              arguments=()):
         folder = tempfile.mkdtemp(prefix="program-", dir=self.session.folder)
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         shutil.copytree(PROGRAM_FOLDER, folder, dirs_exist_ok=True)
         database = os.path.join(folder, "Zivada.mdb")
         os.remove(database) if os.path.exists(database) else None
         make_logbook(database, flights, aircraft)
-        app = Program(self.session, folder, program, lang)
+        for name, text in files.items():
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+                file.write(text)
+        app = Program(self.session, folder, program, lang, arguments)
         self.addCleanup(app.stop)
         if program == "tarvelin":
             self.click_splash_away(app)

@@ -62,22 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int raw = data[i];
         const CalcEngine::Key key = keys[raw % keyCount];
         const int button = raw >= 250 ? 2 : CalcEngine::LeftButton;
-        // Known finding, reported: a digit typed after "%" on a result in exponent form is
-        // appended to the exponent ("1,85E-145" and 4 give "1,85E-1454").
-        if (skipKnownFindings() && key == CalcEngine::Key::Number &&
-            display.contains(QLatin1Char('E')))
-            return 0;
         if (engine.keyUp(key, indexFor(key, raw / keyCount), button, display))
             engine.load(display); // "=" closed the calculator: the next key opens it again
-        // Known findings, reported (inputs kept in findings/): Back cuts the display character by
-        // character, so on "-1," it leaves "-,"; and the keys edit a formatted result as text,
-        // so a currency result "(64,00 €)" becomes "(64,00 €" or "-(64,00 €)0". Sequences stop
-        // at Back's "-,", and the formats 1 to 8 are only run for crashes.
-        if (skipKnownFindings() && key == CalcEngine::Key::Back &&
-            !isNumberOrMessage(engine, display))
-            return 0;
-        if (skipKnownFindings() && format >= 1 && format <= 8)
-            continue;
         if (!isNumberOrMessage(engine, display))
             std::fprintf(stderr, "key %d index %d button %d: display \"%s\"\n", raw % keyCount,
                          indexFor(key, raw / keyCount), button, qPrintable(display));

@@ -13,11 +13,3 @@ inline void check(bool condition, const char *what)
     std::abort();
 }
 #define CHECK(condition) check((condition), #condition)
-
-// Known findings are let through while their code is not mended, so the fuzzer goes on
-// looking for new ones; scripts/fuzz findings sets TARVELIN_FUZZ_STRICT to hold them again.
-inline bool skipKnownFindings()
-{
-    static const bool skip = !qEnvironmentVariableIsSet("TARVELIN_FUZZ_STRICT");
-    return skip;
-}

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,7 @@ void TestOrvaneContainer::saveAndLoadRoundTrip()
         controls[0]->setProperty("Value", 12.5);
         controls[0]->setProperty("CalcBackColor", 0x8000000Du);
         controls[1]->setProperty("Locked", true);
+        controls[1]->setProperty("ButtonPicture", QPixmap()); // cleared by the designer
         controls[1]->move(40, 90);
         QVERIFY(window.form()->isModified());
         QVERIFY(window.saveFile(path));
@@ -86,10 +88,9 @@ void TestOrvaneContainer::saveAndLoadRoundTrip()
     QCOMPARE(saved[0]["progId"].toString(), QStringLiteral("Orvane.QelCbCalc"));
     QCOMPARE(saved[0]["name"].toString(), QStringLiteral("QelCbCalc1"));
     QCOMPARE(saved[1]["name"].toString(), QStringLiteral("QelCbCalc2"));
-    // Only what differs from the defaults, under the exact names, in the control's order. The
-    // drop button's picture is always written: its saving default is no picture.
+    // Only what differs from the defaults, under the exact names, in the control's order.
     QCOMPARE(propertyNames(saved[0].toObject()),
-             (QStringList{"Value", "CalcBackColor", "OutPutFormat", "ButtonPicture"}));
+             (QStringList{"Value", "CalcBackColor", "OutPutFormat"}));
     QCOMPARE(propertyNames(saved[1].toObject()), (QStringList{"Locked", "ButtonPicture"}));
 
     ContainerWindow reopened;
@@ -103,6 +104,8 @@ void TestOrvaneContainer::saveAndLoadRoundTrip()
     QCOMPARE(controls[0]->findChild<QLineEdit *>(QStringLiteral("txtCalc"))->text(),
              QStringLiteral("12,5"));
     QCOMPARE(controls[1]->property("Locked").toBool(), true);
+    QVERIFY(controls[1]->property("ButtonPicture").value<QPixmap>().isNull());
+    QVERIFY(!controls[0]->property("ButtonPicture").value<QPixmap>().isNull());
     QCOMPARE(controls[1]->pos(), QPoint(40, 90));
     QVERIFY(!reopened.form()->isModified());
     QCOMPARE(reopened.filePath(), path);

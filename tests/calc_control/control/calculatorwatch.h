@@ -1,12 +1,23 @@
 #pragma once
 
-#include "calcglobals.h"
+#include "dropsession.h"
 #include "frmcalc.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+
+// The calculator window on screen, if any.
+inline FrmCalc *openCalculator()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *calculator = qobject_cast<FrmCalc *>(window); calculator && window->isVisible())
+            return calculator;
+    }
+    return nullptr;
+}
 
 // Runs `actions` on the calculator once the click or key that opens it waits for it to close,
 // and counts the opening in `openings`. A calculator the actions leave open is closed, so a
@@ -15,12 +26,12 @@ inline void whenCalculatorOpens(QObject *context, int &openings,
                                 std::function<void(FrmCalc *)> actions)
 {
     QTimer::singleShot(0, context, [&openings, actions] {
-        FrmCalc *calc = FrmCalc::existing();
-        QVERIFY(calc && calc->isVisible());
+        FrmCalc *calc = openCalculator();
+        QVERIFY(calc);
         ++openings;
         actions(calc);
-        if (gDropped && FrmCalc::existing()) {
-            FrmCalc::existing()->unload();
+        if (DropSession *open = DropSession::current(); open && openCalculator()) {
+            open->finish();
             QFAIL("the calculator was left open");
         }
     });

@@ -1,7 +1,6 @@
 // The control and its calculator through their real widgets: properties, persistence,
 // layout, the drop button and every way the calculator closes.
 
-#include "calcglobals.h"
 #include "calcplacement.h"
 #include "calculatorwatch.h"
 #include "dropbutton.h"
@@ -71,10 +70,9 @@ private slots:
     void cleanup()
     {
         mHost.reset();
-        FrmCalc::discard();
         CalcPlacement::setScreenForTesting({});
-        QCOMPARE(gDropped, false);
-        gButton.mblnButton = true;
+        QVERIFY(!DropSession::current());
+        QVERIFY(!openCalculator());
     }
 
     // ---- Properties
@@ -194,18 +192,60 @@ private slots:
         const QMetaEnum pointers = QMetaEnum::fromType<QelCbCalc::MousePointerConstants>();
         QCOMPARE(pointers.keyToValue("Custom"), 99);
         QCOMPARE(pointers.keyToValue("SizeAll"), 15);
-        const QMetaEnum formats = QMetaEnum::fromType<QelCbCalc::OutputFormatConstants>();
+        const QMetaEnum formats = QMetaEnum::fromType<Orvane::OutputFormatConstants>();
         QCOMPARE(formats.keyToValue("calcOFStandard"), 8);
+        // The format is published with its enumeration and keeps any 32-bit value.
+        const QMetaProperty format = meta->property(meta->indexOfProperty("OutPutFormat"));
+        QVERIFY(format.isEnumType());
+        QCOMPARE(format.metaType(), QMetaType::fromType<Orvane::OutputFormatConstants>());
+        QVERIFY(mControl->setProperty("OutPutFormat", -70000));
+        QCOMPARE(mControl->property("OutPutFormat").toInt(), -70000);
     }
 
     // ---- Property bags
 
-    void newControlSavesOnlyWhatDiffers()
+    void newControlSavesNothing()
     {
         PropertyBag bag;
         mControl->writeProperties(bag);
-        // The arrow is a picture where the saved default is none.
-        QCOMPARE(bag.names(), QStringList{QStringLiteral("ButtonPicture")});
+        QCOMPARE(bag.names(), QStringList());
+        QVERIFY(mSite.changed.isEmpty());
+    }
+
+    // A bag read into a new control gives back what the designer left, a cleared drop button
+    // picture included; a bag without the entry, as forms stored before, shows the arrow.
+    void buttonPictureSurvivesSaveAndLoad_data()
+    {
+        QTest::addColumn<QPixmap>("picture");
+        QPixmap red(6, 6);
+        red.fill(Qt::red);
+        QTest::newRow("cleared") << QPixmap();
+        QTest::newRow("own picture") << red;
+        QTest::newRow("the arrow") << DropButton::arrowBitmap();
+    }
+
+    void buttonPictureSurvivesSaveAndLoad()
+    {
+        QFETCH(QPixmap, picture);
+        mControl->setProperty("ButtonPicture", picture);
+        PropertyBag bag;
+        mControl->writeProperties(bag);
+        bool ok = false;
+        const PropertyBag stored = PropertyBag::fromJson(bag.toJson(), &ok);
+        QVERIFY(ok);
+        QelCbCalc loaded(mHost.get());
+        loaded.setClientSite(&mSite);
+        loaded.readProperties(stored);
+        QCOMPARE(loaded.ButtonPicture().isNull(), picture.isNull());
+        QCOMPARE(loaded.ButtonPicture().toImage(), picture.toImage());
+    }
+
+    void bagWithoutButtonPictureShowsTheArrow()
+    {
+        const QByteArray before = R"([{"name": "Value", "type": "double", "value": 2}])";
+        QelCbCalc loaded(mHost.get());
+        loaded.readProperties(PropertyBag::fromJson(before));
+        QCOMPARE(loaded.ButtonPicture().toImage(), DropButton::arrowBitmap().toImage());
     }
 
     void savedBagReloadsToTheSameState()
@@ -228,7 +268,7 @@ private slots:
         mControl->writeProperties(bag);
         QCOMPARE(bag.names(), (QStringList{"BackColor", "Font", "Locked", "ButtonWidth", "Value",
                                            "CalcButtonColor", "CalcMousePointer", "CalcAdvOpsColor",
-                                           "OutPutFormat", "DownButtonPicture", "ButtonPicture"}));
+                                           "OutPutFormat", "DownButtonPicture"}));
 
         bool ok = false;
         const PropertyBag stored = PropertyBag::fromJson(bag.toJson(), &ok);
@@ -279,36 +319,38 @@ private slots:
 
     void typingOnTheKeypadClosesWithTheResult()
     {
-        whenOpen([](FrmCalc *calc) {
-            QCOMPARE(gTextBox->text(), QStringLiteral("0,"));
+        whenOpen([this](FrmCalc *calc) {
+            QCOMPARE(txtCalc()->text(), QStringLiteral("0,"));
             QTest::keyPress(calc, '1');
-            QVERIFY(key(calc, "chkNumber_1")->isChecked());   // looks pressed while held
-            QCOMPARE(gTextBox->text(), QStringLiteral("0,")); // and acts on release
+            QVERIFY(key(calc, "chkNumber_1")->isChecked());    // looks pressed while held
+            QCOMPARE(txtCalc()->text(), QStringLiteral("0,")); // and acts on release
             QTest::keyRelease(calc, '1');
             QVERIFY(!key(calc, "chkNumber_1")->isChecked());
-            QCOMPARE(gTextBox->text(), QStringLiteral("1,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("1,"));
             typeKeys(calc, "2+3");
             QTest::keyPress(calc, Qt::Key_Return);
             QVERIFY(key(calc, "chkOperator_4")->isChecked());
-            QVERIFY(gDropped);
+            QVERIFY(mControl->isDropped());
             QTest::keyRelease(calc, Qt::Key_Return);
-            QVERIFY(!gDropped);
+            QVERIFY(!mControl->isDropped());
+            QVERIFY(!calc->isVisible());
         });
         clickDrop();
         QCOMPARE(mOpenings, 1);
         QCOMPARE(mControl->Value(), 15.0);
         QCOMPARE(txtCalc()->text(), QStringLiteral("15,"));
-        QVERIFY(gTextBox.isNull());
+        // The whole result is selected, so that typing replaces it.
+        QCOMPARE(txtCalc()->selectedText(), QStringLiteral("15,"));
         QVERIFY(!cmdDrop()->isDown());
     }
 
     void mouseKeysActOnRelease()
     {
-        whenOpen([](FrmCalc *calc) {
+        whenOpen([this](FrmCalc *calc) {
             QAbstractButton *seven = key(calc, "chkNumber_7");
             QTest::mousePress(seven, Qt::LeftButton);
             QVERIFY(seven->isChecked());
-            QCOMPARE(gTextBox->text(), QStringLiteral("0,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("0,"));
             QMouseEvent away(QEvent::MouseMove, QPointF(-5, -5),
                              seven->mapToGlobal(QPointF(-5, -5)), Qt::NoButton, Qt::LeftButton,
                              Qt::NoModifier);
@@ -319,7 +361,7 @@ private slots:
             QApplication::sendEvent(seven, &back);
             QVERIFY(seven->isChecked());
             QTest::mouseRelease(seven, Qt::LeftButton);
-            QCOMPARE(gTextBox->text(), QStringLiteral("7,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("7,"));
             QTest::mouseClick(key(calc, "chkOperator_4"), Qt::LeftButton);
         });
         clickDrop();
@@ -330,20 +372,15 @@ private slots:
     {
         mControl->setProperty("Value", 4);
         whenOpen([this](FrmCalc *calc) {
-            QVERIFY(QTest::qWaitForWindowActive(calc));
             QTest::keyClick(calc, '9');
-            // The click outside activates the host window first, which closes the calculator;
-            // the press then only turns the drop toggle back.
-            mHost->activateWindow();
-            QTRY_VERIFY(!gDropped);
-            QVERIFY(!calc->isVisible());
-            QVERIFY(gButton.mblnButton);
+            // The second click closes the calculator, keeps its display and opens nothing.
             clickDrop();
+            QVERIFY(!calc->isVisible());
+            QVERIFY(!mControl->isDropped());
         });
         clickDrop();
         QCOMPARE(mOpenings, 1);
-        QVERIFY(!FrmCalc::existing() || !FrmCalc::existing()->isVisible());
-        // A deactivation keeps the display as the value.
+        QVERIFY(!openCalculator());
         QCOMPARE(mControl->Value(), 9.0);
 
         whenOpen([](FrmCalc *calc) { QTest::keyClick(calc, Qt::Key_Return); });
@@ -351,19 +388,67 @@ private slots:
         QCOMPARE(mOpenings, 2);
     }
 
+    void anotherWindowTakingTheActivationCloses()
+    {
+        whenOpen([this](FrmCalc *calc) {
+            QVERIFY(QTest::qWaitForWindowActive(calc));
+            QTest::keyClick(calc, '6');
+            mHost->activateWindow();
+            QTRY_VERIFY(!mControl->isDropped());
+            QVERIFY(!calc->isVisible());
+        });
+        clickDrop();
+        QCOMPARE(mControl->Value(), 6.0);
+    }
+
+    // Dropping a second control's calculator closes the first one's, which keeps its value.
+    void twoControlsNeverFight()
+    {
+        auto *second = new QelCbCalc(mHost.get());
+        second->setClientSite(&mSite);
+        second->initNew();
+        second->setGeometry(10, 60, 153, second->height());
+        second->show();
+        auto *secondDrop = second->findChild<DropButton *>("cmdDrop");
+        auto *secondText = second->findChild<QLineEdit *>("txtCalc");
+        whenOpen([&](FrmCalc *first) {
+            QTest::keyClick(first, '7');
+            whenOpen([&](FrmCalc *calc) {
+                QVERIFY(calc != first);
+                QVERIFY(!first->isVisible());
+                QVERIFY(!mControl->isDropped());
+                QCOMPARE(mControl->Value(), 7.0);
+                QTest::keyClick(calc, '3');
+                QCOMPARE(secondText->text(), QStringLiteral("3,"));
+                QCOMPARE(txtCalc()->text(), QStringLiteral("7,"));
+                QTest::keyClick(calc, Qt::Key_Return);
+            });
+            QTest::mouseClick(secondDrop, Qt::LeftButton, {}, QPoint(3, 3));
+        });
+        clickDrop();
+        QCOMPARE(mOpenings, 2);
+        QCOMPARE(mControl->Value(), 7.0);
+        QCOMPARE(second->Value(), 3.0);
+        QVERIFY(!mControl->isDropped() && !second->isDropped());
+        // Each control opens again with one click.
+        whenOpen([](FrmCalc *calc) { QTest::keyClick(calc, Qt::Key_Return); });
+        clickDrop();
+        whenOpen([](FrmCalc *calc) { QTest::keyClick(calc, Qt::Key_Return); });
+        QTest::mouseClick(secondDrop, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(mOpenings, 4);
+    }
+
     void rightClickClosesOnlyOnTheBackground()
     {
-        whenOpen([](FrmCalc *calc) {
+        whenOpen([this](FrmCalc *calc) {
             QTest::keyClick(calc, '6');
             QTest::mouseClick(key(calc, "chkNumber_5"), Qt::RightButton);
             QVERIFY(calc->isVisible());
-            QCOMPARE(gTextBox->text(), QStringLiteral("6,"));
-            gButton.mblnButton = false;
+            QCOMPARE(txtCalc()->text(), QStringLiteral("6,"));
             // Between the memory keys and the digits.
             QTest::mouseClick(calc, Qt::RightButton, {}, QPoint(31, 60));
-            QVERIFY(!gDropped);
+            QVERIFY(!mControl->isDropped());
             QVERIFY(!calc->isVisible());
-            QVERIFY(gButton.mblnButton);
         });
         clickDrop();
         QCOMPARE(mControl->Value(), 6.0);
@@ -371,18 +456,19 @@ private slots:
 
     void memoryKeysFromTheKeyboard()
     {
-        whenOpen([](FrmCalc *calc) {
+        whenOpen([this](FrmCalc *calc) {
             auto *memory = calc->findChild<QLabel *>("lblMemory");
             QCOMPARE(memory->text(), QString());
             QTest::keyClick(calc, '8');
             QTest::keyClick(calc, Qt::Key_M, Qt::ControlModifier);
             QCOMPARE(memory->text(), QStringLiteral("M"));
-            QCOMPARE(gTextBox->text(), QStringLiteral("8,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("8,"));
             QTest::keyClick(calc, Qt::Key_Escape);
             QTest::keyClick(calc, Qt::Key_R, Qt::ControlModifier);
-            QCOMPARE(gTextBox->text(), QStringLiteral("8,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("8,"));
             QTest::keyClick(calc, Qt::Key_L, Qt::ControlModifier);
             QCOMPARE(memory->text(), QString());
+            QCOMPARE(memory->accessibleName(), QString());
             QTest::keyClick(calc, Qt::Key_Enter);
         });
         clickDrop();
@@ -392,23 +478,23 @@ private slots:
     // A key that types no character must not act again on the last typed one.
     void releasedShiftAndDeleteDoNotRepeatTheLastCharacter()
     {
-        whenOpen([](FrmCalc *calc) {
+        whenOpen([this](FrmCalc *calc) {
             QTest::keyClick(calc, '5');
             QTest::keyPress(calc, Qt::Key_Shift);
             QTest::keyRelease(calc, Qt::Key_Shift);
-            QCOMPARE(gTextBox->text(), QStringLiteral("5,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("5,"));
             QTest::keyClick(calc, Qt::Key_Left);
             QTest::keyClick(calc, Qt::Key_F2);
-            QCOMPARE(gTextBox->text(), QStringLiteral("5,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("5,"));
             QTest::keyClick(calc, Qt::Key_Delete);
-            QCOMPARE(gTextBox->text(), QStringLiteral("0,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("0,"));
             // A character whose key comes up after a modifier changed still acts once.
             QTest::keyPress(calc, Qt::Key_Shift);
             QTest::keyPress(calc, '3', Qt::ShiftModifier);
             QTest::keyRelease(calc, Qt::Key_Shift);
-            QCOMPARE(gTextBox->text(), QStringLiteral("0,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("0,"));
             QTest::keyRelease(calc, '3');
-            QCOMPARE(gTextBox->text(), QStringLiteral("3,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("3,"));
             QTest::keyClick(calc, Qt::Key_Return);
         });
         clickDrop();
@@ -437,7 +523,7 @@ private slots:
             QTest::keyClick(calc, Qt::Key_Return);
         });
         clickDrop();
-        whenOpen([](FrmCalc *calc) {
+        whenOpen([this](FrmCalc *calc) {
             QCOMPARE(key(calc, "chkNumber_1")->palette().color(QPalette::Button), QColor(Qt::red));
             QTest::keyClick(calc, Qt::Key_Return);
         });
@@ -448,34 +534,49 @@ private slots:
     void designModePressOnlyFlipsTheFlags()
     {
         mSite.userMode = false;
-        QTest::mousePress(cmdDrop(), Qt::LeftButton);
-        QVERIFY(!gDropped);
-        QVERIFY(!FrmCalc::existing());
-        QVERIFY(!gButton.mblnButton);
-        QTest::mouseRelease(cmdDrop(), Qt::LeftButton);
-        QVERIFY(gButton.mblnButton);
+        QTest::mouseClick(cmdDrop(), Qt::LeftButton);
+        QVERIFY(!mControl->isDropped());
+        QVERIFY(!openCalculator());
         QCOMPARE(mOpenings, 0);
     }
 
-    void divisionByZeroFallsBackToAModalCalculator()
+    // "=" on the division message opens the calculator again where it was, showing why.
+    void divisionByZeroShowsTheMessageWhereTheCalculatorWas()
     {
+        mControl->setProperty("OutPutFormat", 2);
+        mControl->setProperty("Value", 4);
         whenOpen([this](FrmCalc *calc) {
+            const QPoint place = calc->pos();
             typeKeys(calc, "5/0");
-            // The message does not read as a number: a modal calculator follows at once.
-            QTimer::singleShot(0, this, [] {
-                FrmCalc *modal = FrmCalc::existing();
-                QVERIFY(modal && modal->isVisible());
-                QCOMPARE(modal->windowModality(), Qt::ApplicationModal);
-                QCOMPARE(gTextBox->text(), QStringLiteral("0,"));
-                typeKeys(modal, "2");
-                QTest::keyClick(modal, Qt::Key_Return);
-            });
+            QTest::keyClick(calc, Qt::Key_Return);
+            QVERIFY(calc->isVisible());
+            QCOMPARE(calc->pos(), place);
+            QCOMPARE(txtCalc()->text(), QStringLiteral("Division par zéro,"));
+            QCOMPARE(mControl->Value(), 4.0);
+            QTest::keyClick(calc, '2');
+            QCOMPARE(txtCalc()->text(), QStringLiteral("2,"));
             QTest::keyClick(calc, Qt::Key_Return);
         });
         clickDrop();
+        QCOMPARE(mOpenings, 1);
         QCOMPARE(mControl->Value(), 2.0);
         QCOMPARE(txtCalc()->text(), QStringLiteral("2,"));
-        QVERIFY(gTextBox.isNull());
+    }
+
+    void divisionMessageClosedWithoutANumberKeepsTheValue()
+    {
+        mControl->setProperty("OutPutFormat", 8);
+        mControl->setProperty("Value", 1234.5);
+        whenOpen([this](FrmCalc *calc) {
+            typeKeys(calc, "5/0");
+            QTest::keyClick(calc, Qt::Key_Return);
+            QVERIFY(calc->isVisible());
+            QTest::mouseClick(calc, Qt::RightButton, {}, QPoint(31, 60));
+            QVERIFY(!calc->isVisible());
+        });
+        clickDrop();
+        QCOMPARE(mControl->Value(), 1234.5);
+        QCOMPARE(txtCalc()->text(), QStringLiteral("1\u202F234,50"));
     }
 
     // ---- Placement

@@ -2,7 +2,6 @@
 // separator rules, the one-key commands, the operators, F4, F9, Locked and the output format
 // applied when the box loses the focus.
 
-#include "calcglobals.h"
 #include "calculatorwatch.h"
 #include "dropbutton.h"
 #include "frmcalc.h"
@@ -68,10 +67,9 @@ private slots:
     void cleanup()
     {
         mHost.reset();
-        FrmCalc::discard();
         SystemBeep::setHook({});
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        QCOMPARE(gDropped, false);
+        QVERIFY(!openCalculator());
     }
 
     void typing_data()
@@ -153,6 +151,112 @@ private slots:
         QCOMPARE(mOpenings, 0);
     }
 
+    // The control puts a value and takes the focus, as the logbook does: typing replaces the
+    // whole value, and every typing rule looks at the text as it will be once replaced.
+    void typingOverAPutValue_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("valueAfterLeaving");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("fr digits replace zero") << fr << 0.0 << 0 << "12,5"
+                                                << "12,5" << 12.5;
+        QTest::newRow("en digits replace zero") << en << 0.0 << 0 << "12.5"
+                                                << "12.5" << 12.5;
+        QTest::newRow("fr separator first") << fr << 8.0 << 0 << ",5"
+                                            << "0,5" << 0.5;
+        QTest::newRow("en separator first") << en << 8.0 << 0 << ",5"
+                                            << "0.5" << 0.5;
+        QTest::newRow("fr minus starts a negative number") << fr << 8.0 << 0 << "-3"
+                                                           << "-3" << -3.0;
+        QTest::newRow("fr dot after lone minus") << fr << 8.0 << 0 << "-.5"
+                                                 << "-0,5" << -0.5;
+        QTest::newRow("en comma after lone minus") << en << 8.0 << 0 << "-,5"
+                                                   << "-0.5" << -0.5;
+        QTest::newRow("fr currency value replaced") << fr << 12.0 << 1 << "5"
+                                                    << "5" << 5.0;
+        QTest::newRow("en standard value replaced") << en << 1234.5 << 8 << "7"
+                                                    << "7" << 7.0;
+    }
+
+    void typingOverAPutValue()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, value);
+        QFETCH(int, format);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(double, valueAfterLeaving);
+        makeControl(locale, "");
+        leaveControl();
+        mControl->setProperty("OutPutFormat", format);
+        mControl->setProperty("Value", value);
+        mControl->setFocus();
+        QCOMPARE(txtCalc()->selectedText(), txtCalc()->text());
+        QTest::keyClicks(txtCalc(), keys);
+        QCOMPARE(txtCalc()->text(), text);
+        QCOMPARE(mOpenings, 0);
+        leaveControl();
+        QCOMPARE(mControl->Value(), valueAfterLeaving);
+    }
+
+    // A value shown in an output format is edited as its plain number, and the format comes
+    // back when the box is left.
+    void editingAFormattedValue_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<double>("valueAfterLeaving");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("fr currency, digit") << fr << 1 << 12.0 << "5"
+                                            << "12,5"
+                                            << "12,50\u00A0€" << 12.5;
+        QTest::newRow("en currency, digit") << en << 1 << 12.0 << "5"
+                                            << "12.5"
+                                            << "$12.50" << 12.5;
+        QTest::newRow("en negative currency, backspace") << en << 1 << -64.0 << "\b"
+                                                         << "-64"
+                                                         << "($64.00)" << -64.0;
+        QTest::newRow("fr standard, digit") << fr << 8 << 1234.0 << "5"
+                                            << "1234,5"
+                                            << "1\u202F234,50" << 1234.5;
+        QTest::newRow("en standard, digits") << en << 8 << 1234.0 << "56"
+                                             << "1234.56"
+                                             << "1,234.56" << 1234.56;
+        QTest::newRow("en scientific, separator refused") << en << 7 << 1500.0 << ".2"
+                                                          << "1500.2"
+                                                          << "1.50E+03" << 1500.0;
+    }
+
+    void editingAFormattedValue()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, format);
+        QFETCH(double, value);
+        QFETCH(QString, keys);
+        QFETCH(QString, edited);
+        QFETCH(QString, left);
+        QFETCH(double, valueAfterLeaving);
+        makeControl(locale, "");
+        mControl->setProperty("OutPutFormat", format);
+        mControl->setProperty("Value", value);
+        txtCalc()->end(false); // the caret after the text, nothing selected
+        QTest::keyClicks(txtCalc(), keys);
+        QCOMPARE(txtCalc()->text(), edited);
+        leaveControl();
+        QCOMPARE(txtCalc()->text(), left);
+        QCOMPARE(mControl->Value(), valueAfterLeaving);
+    }
+
     void commandsPutTheValue()
     {
         makeControl(QLocale(QLocale::French, QLocale::France), "50,");
@@ -171,19 +275,21 @@ private slots:
     {
         makeControl(QLocale(QLocale::French, QLocale::France), "5,");
         auto *drop = mControl->findChild<DropButton *>("cmdDrop");
-        whenOpen([drop](FrmCalc *calc) {
+        whenOpen([this, drop](FrmCalc *calc) {
             QVERIFY(!drop->isDown());
             QCOMPARE(calc->engine().opFlag(), QStringLiteral("+"));
-            QCOMPARE(gTextBox->text(), QStringLiteral("5,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("5,"));
             QTest::keyClick(calc, '3');
-            QCOMPARE(gTextBox->text(), QStringLiteral("3,"));
+            QCOMPARE(txtCalc()->text(), QStringLiteral("3,"));
             QTest::keyClick(calc, Qt::Key_Return);
         });
         QTest::keyClick(txtCalc(), '+');
         QCOMPARE(mOpenings, 1);
         QCOMPARE(mControl->Value(), 8.0);
         QCOMPARE(txtCalc()->text(), QStringLiteral("8,"));
-        QVERIFY(gTextBox.isNull());
+        // Typing after the calculator closed replaces its result.
+        QTest::keyClick(txtCalc(), '7');
+        QCOMPARE(txtCalc()->text(), QStringLiteral("7"));
     }
 
     void f4AndControlDownOpenButDownAloneDoesNot()
@@ -298,8 +404,10 @@ private slots:
         QVERIFY(!pasted.isEmpty());
         QTest::keyClick(txtCalc(), Qt::Key_F9);
         QTest::keyClick(txtCalc(), '@');
-        leaveControl();
         QCOMPARE(txtCalc()->text(), pasted + QLatin1Char('@'));
+        // Leaving a text that is no number shows the value again.
+        leaveControl();
+        QCOMPARE(txtCalc()->text(), QStringLiteral("3,"));
         QCOMPARE(mControl->Value(), 3.0);
         QCOMPARE(mOpenings, 0);
     }

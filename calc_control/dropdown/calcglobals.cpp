@@ -1,9 +1,0 @@
-#include "calcglobals.h"
-
-#include "frmcalc.h"
-
-QPointer<QLineEdit> gTextBox;
-QPointer<QWidget> gCalcControl;
-bool gDropped = false;
-ClsButton gButton;
-QPointer<FrmCalc> gCalcHwnd;
