@@ -24,6 +24,9 @@ Scenario (unittest.TestCase)
         copies the program folder into a temporary folder with a logbook made for the test
         and the given files (name -> text), starts the program with the arguments (names of
         those files among them), clicks the splash away and waits for the logbook window
+    program_folder() -> path     an empty temporary folder, for a program folder made by hand
+    launch(folder, program="tarvelin", lang=..., arguments=()) -> Program
+                                 starts a program of that folder as it is (no splash handling)
     flight(date, avion=..., type=..., societe=..., duree=60, vol="S", commentaires="", num=None)
         -> a row for start(flights=...); date is ISO text, or None for a Null date
 
@@ -407,14 +410,15 @@ class Program:
         self.session = session
         self.folder = folder
         self.database = os.path.join(folder, "Zivada.mdb")
-        self.opener_log = os.path.join(folder, "opened.txt")
+        # The driver's own files stay out of the program folder, which holds only the program's.
+        self.own_folder = tempfile.mkdtemp(prefix="run-", dir=session.folder)
         bin_folder = self.opener_stand_in()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LANG=lang, LC_ALL="", LANGUAGE="", TZ="Europe/Paris",
                            HOME=session.private_folder("home"),
                            PATH=bin_folder + os.pathsep + os.environ.get("PATH", ""),
                            QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false")
-        self.stderr_path = os.path.join(folder, "stderr.txt")
+        self.stderr_path = os.path.join(self.own_folder, "stderr.txt")
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen([os.path.join(folder, executable), *arguments],
                                             cwd=folder,
@@ -423,7 +427,7 @@ class Program:
         self.pid = self.process.pid
 
     def opener_stand_in(self):
-        bin_folder = os.path.join(self.folder, "bin")
+        bin_folder = os.path.join(self.own_folder, "bin")
         os.makedirs(bin_folder)
         script = os.path.join(bin_folder, "xdg-open")
         with open(script, "w", encoding="utf-8") as file:
@@ -652,21 +656,32 @@ class Scenario(unittest.TestCase):
 
     def start(self, flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin", files={},
               arguments=()):
-        folder = tempfile.mkdtemp(prefix="program-", dir=self.session.folder)
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        folder = self.program_folder()
         shutil.copytree(PROGRAM_FOLDER, folder, dirs_exist_ok=True)
         database = os.path.join(folder, "Zivada.mdb")
-        os.remove(database) if os.path.exists(database) else None
+        if os.path.exists(database):
+            os.remove(database)
         make_logbook(database, flights, aircraft)
         for name, text in files.items():
             with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
                 file.write(text)
-        app = Program(self.session, folder, program, lang, arguments)
-        self.addCleanup(app.stop)
+        app = self.launch(folder, program, lang, arguments)
         if program == "tarvelin":
             self.click_splash_away(app)
             app.window("Tarvelin")
             wait_until(lambda: app.active_title() == "Tarvelin", "the logbook window active")
+        return app
+
+    def program_folder(self):
+        """An empty temporary folder, removed at the end of the test."""
+        folder = tempfile.mkdtemp(prefix="program-", dir=self.session.folder)
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        return folder
+
+    def launch(self, folder, program="tarvelin", lang="fr_FR.UTF-8", arguments=()):
+        """Starts a program of a folder as it is, and no more; stopped at the end of the test."""
+        app = Program(self.session, folder, program, lang, arguments)
+        self.addCleanup(app.stop)
         return app
 
     @staticmethod
@@ -686,4 +701,5 @@ def main():
     if os.environ.get(SESSION_MARK) != "1":
         command = ["dbus-run-session", "--", sys.executable, sys.argv[0], *sys.argv[1:]]
         sys.exit(subprocess.run(command, env=dict(os.environ, **{SESSION_MARK: "1"})).returncode)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # A runner of our own: unittest's would reset the warning filters set above.
+    unittest.main(argv=sys.argv[:1], testRunner=unittest.TextTestRunner(verbosity=2))
