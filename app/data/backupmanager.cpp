@@ -159,7 +159,8 @@ QString BackupManager::restore(const QString &path, const QDateTime &now) const
     try {
         SqliteFile chosen(path, SqliteFile::Mode::ReadOnly);
         const LogbookFingerprint wanted = LogbookFingerprint::ofFlights(chosen);
-        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadWrite, userBusyWaitMs);
+        // The copy's own loop waits for the lock, so the engine does not wait a second time.
+        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadWrite);
         DatabaseCopy::replaceContents(chosen, logbook, userBusyWaitMs);
         if (!logbook.integrityProblems().isEmpty() ||
             LogbookFingerprint::ofFlights(logbook) != wanted)

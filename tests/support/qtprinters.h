@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ostream>
+#include <QString>
+#include <QVariant>
+
+// Readable failures: GoogleTest prints texts and values, not the bytes of Qt's types.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    if (value.isNull())
+        *out << "NULL";
+    else
+        *out << value.typeName() << ' ' << value.toString().toStdString();
+}
+
+inline void PrintTo(const QVariantList &values, std::ostream *out)
+{
+    *out << '{';
+    for (const QVariant &value : values) {
+        PrintTo(value, out);
+        *out << "; ";
+    }
+    *out << '}';
+}
