@@ -6,6 +6,7 @@
 #include "programfolder.h"
 #include "soundcue.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -237,6 +238,15 @@ void Avions::releaseLogbook()
 {
     if (mLogbook)
         mLogbook->setEnabled(true);
+}
+
+void Avions::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool Avions::eventFilter(QObject *watched, QEvent *event)

@@ -9,8 +9,9 @@
 // The aircraft register: one aircraft at a time from Tbl_Avions, edited, added, cancelled and
 // deleted through the Edition menu, each save checked by VérifAvions. The logbook window given
 // at construction stays disabled until the register is left, whatever the way out (Quitter, the
-// picture button, Escape, the close button). Leaving drops typing not yet saved, as moving with
-// the navigation bar does: nothing reaches the file without passing VérifAvions.
+// picture button, the close button). Leaving drops typing not yet saved, as moving with the
+// navigation bar does: nothing reaches the file without passing VérifAvions. Escape is no way
+// out: the register has no cancel button, and a stray Escape would drop a new aircraft.
 class Avions : public QDialog
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildMenus();

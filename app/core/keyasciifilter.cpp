@@ -35,9 +35,16 @@ bool KeyAsciiFilter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// An X server gives Delete the text U+007F, but Delete edits without typing a character: like
+// the arrows it never reaches a key-press handler.
+static bool typesNoCharacter(const QKeyEvent *key)
+{
+    return key->text().isEmpty() || key->key() == Qt::Key_Delete || key->text() == u"\x7f";
+}
+
 bool KeyAsciiFilter::filterKey(QObject *watched, QKeyEvent *key)
 {
-    if (key->text().isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (typesNoCharacter(key) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     // Tab moves the focus between controls; it never reaches a text box's key handler.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)

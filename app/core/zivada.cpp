@@ -11,6 +11,7 @@
 #include "programfolder.h"
 #include "soundcue.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -356,8 +357,26 @@ bool Zivada::calculatorControlVisible() const
 
 void Zivada::closeEvent(QCloseEvent *event)
 {
+    event->ignore();
+    // While a form holds the logbook, ending the program would drop what is typed in it: the
+    // form is brought forward instead.
+    if (!isEnabled()) {
+        bringOpenFormForward();
+        return;
+    }
     // The window's close button ends the program like Quitter: the hidden splash would
     // otherwise keep it running.
-    event->ignore();
     fileMenuClicked(FileQuit);
+}
+
+void Zivada::bringOpenFormForward()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const bool form = window->windowType() == Qt::Window || window->windowType() == Qt::Dialog;
+        if (window != this && form && window->isVisible()) {
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
 }

@@ -49,6 +49,7 @@ private:
     void buildToolbar();
     void placeInToolbar(QWidget *control, const QRect &twips);
     void setEditCommandsEnabled(bool enabled);
+    void bringOpenFormForward();
     void gridClicked(const QModelIndex &index);
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();

@@ -350,10 +350,6 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
          [](Avions &w) {
              w.close();
          }},
-        {"Escape",
-         [](Avions &w) {
-             QTest::keyClick(box(w, "Avion"), Qt::Key_Escape);
-         }},
     };
     for (const auto &[name, leave] : waysOut) {
         for (const bool adding : {false, true}) {
@@ -376,6 +372,23 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
         Avions neverShown(&logbook);
     }
     EXPECT_TRUE(logbook.isEnabled());
+}
+
+TEST_F(AvionsTest, EscapeLeavesTheRegisterOpenWithTheNewAircraftTyped)
+{
+    addThreeAircraft();
+    auto window = open();
+    choose(*window, "MNU_Edit_1");
+    type(*window, {"F-XXXX", "TYPE", "SOCIÉTÉ"});
+    for (const char *name : {"Avion", "TypeAvion", "Société"})
+        QTest::keyClick(box(*window, name), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(logbook.isEnabled());
+    EXPECT_EQ(shown(*window), (AircraftEntry{"F-XXXX", "TYPE", "SOCIÉTÉ"}));
+    choose(*window, "MNU_Edit_2");
+    EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc, {"F-XXXX", "TYPE", "SOCIÉTÉ"}}));
 }
 
 TEST_F(AvionsTest, RightClickOnTheBackgroundPopsUpTheEditionMenu)

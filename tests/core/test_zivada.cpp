@@ -263,6 +263,23 @@ TEST_F(ZivadaTest, QuitFromMenuToolbarOrCloseButtonEndsTheProgram)
     EXPECT_EQ(endCodes, (QList<int>{0, 0, 0}));
 }
 
+TEST_F(ZivadaTest, TheCloseButtonOfTheHeldLogbookBringsTheFormForwardAndEndsNothing)
+{
+    Zivada &window = openLogbook();
+    QWidget form;
+    form.show();
+    window.setEnabled(false);
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(endCodes.isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(form.isVisible());
+
+    window.setEnabled(true);
+    window.close();
+    EXPECT_EQ(endCodes, QList<int>{0});
+}
+
 TEST_F(ZivadaTest, RightClickPopsUpTheEditionMenuWithoutMovingTheCurrentCell)
 {
     folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");

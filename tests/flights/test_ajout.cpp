@@ -289,13 +289,62 @@ TEST_F(AjoutTest, ADateAfterTodayIsWarnedAfterItsSoundAndTurnsRedElseBlue)
 TEST_F(AjoutTest, TheWarningComparesDatesNotTheirText)
 {
     open();
-    qelDate()->setDate(QDate(2027, 1, 1));
+    type(qelDate(), "01012027");
+    text5()->setFocus();
     EXPECT_EQ(recorder.sounds(), QStringList({"orbite.wav"}));
     recorder.clear();
-    qelDate()->setDate(QDate(2026, 11, 30));
+    qelDate()->setFocus(Qt::TabFocusReason);
+    type(qelDate(), "30112026");
+    text5()->setFocus();
     EXPECT_TRUE(recorder.events().isEmpty());
     EXPECT_EQ(qelDate()->foreColor(), QColor(0, 0, 255));
 }
+
+struct TypedDate
+{
+    const char *name;
+    const char *keys;
+    const char *stored;
+    int warnings;
+};
+
+void PrintTo(const TypedDate &typed, std::ostream *out)
+{
+    *out << typed.keys;
+}
+
+class AjoutTypedDateTest : public AjoutTest, public testing::WithParamInterface<TypedDate>
+{
+};
+
+// The date is typed day first from the form's opening, the duration is clicked, typed, and the
+// flight added: the warning comes once, for the date typed, when the date is left.
+TEST_P(AjoutTypedDateTest, TypingADateDayFirstWarnsOnlyOfTheDateTyped)
+{
+    const TypedDate &typed = GetParam();
+    open();
+    type(qelDate(), typed.keys);
+    EXPECT_TRUE(recorder.events().isEmpty()) << "nothing while typing";
+
+    QTest::mouseClick(text5(), Qt::LeftButton);
+    type(text5(), "45");
+    clickAjouter();
+
+    const QString warning = "box:La date entrée est supérieure à la date du jour.";
+    EXPECT_EQ(recorder.events().count(warning), typed.warnings);
+    const auto rows = storedFlights();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0], QVariant(typed.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, AjoutTypedDateTest,
+    testing::Values(TypedDate{"PastDigits", "15032021", "2021-03-15", 0},
+                    TypedDate{"PastWithSlashes", "05/03/2021", "2021-03-05", 0},
+                    TypedDate{"Future", "15032027", "2027-03-15", 1},
+                    // An unfinished date is no date: the flight keeps the one shown before.
+                    TypedDate{"HalfTyped", "150", "2026-12-11", 0}),
+    [](const testing::TestParamInfo<TypedDate> &info) { return std::string(info.param.name); });
 
 TEST_F(AjoutTest, CancelAndTheCloseCommandReleaseTheLogbookWithoutRefreshingIt)
 {
