@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 class NoWindows : public ChildWindows
@@ -61,28 +62,38 @@ void startupBackupBesideTheWindow(benchmark::State &state)
     SqliteConnection connection(logbook);
 
     double windowAlone = 0, windowDuring = 0, saveAlone = 0, saveDuringWorst = 0, backup = 0;
-    for (auto _ : state) {
+    // A backup from scratch, started just before `work` runs; waits for its end.
+    auto besideABackup = [&](const std::function<void()> &work) {
         QDir(folder.filePath(QStringLiteral("Sauvegardes"))).removeRecursively();
-        windowAlone += millisecondsOf(openWindow);
-        saveAlone += millisecondsOf([&] { saveOneFlight(connection); });
-
         QElapsedTimer backupTimer;
         backupTimer.start();
         StartupBackup startup(logbook, QDateTime::currentDateTime());
         QSignalSpy finished(&startup, &StartupBackup::finished);
         startup.start();
-        const double window = millisecondsOf(openWindow);
-        windowDuring += window;
-        state.SetIterationTime(window / 1000);
-        // Saves while the copy runs: each one makes the copy start over, as a user's would.
-        for (int save = 0; save < 3 && !startup.isFinished(); ++save)
-            saveDuringWorst =
-                std::max(saveDuringWorst, millisecondsOf([&] { saveOneFlight(connection); }));
+        work();
         if (!startup.isFinished())
             finished.wait(60000);
-        backup += double(backupTimer.nsecsElapsed()) / 1e6;
         if (!startup.problem().isEmpty())
             state.SkipWithError(startup.problem().toUtf8().constData());
+        return double(backupTimer.nsecsElapsed()) / 1e6;
+    };
+    for (auto _ : state) {
+        windowAlone += millisecondsOf(openWindow);
+        saveAlone += millisecondsOf([&] { saveOneFlight(connection); });
+
+        backup += besideABackup([&] {
+            const double window = millisecondsOf(openWindow);
+            windowDuring += window;
+            state.SetIterationTime(window / 1000);
+        });
+        // Saves as the copy starts: each one makes the engine start the copy over.
+        besideABackup([&] {
+            for (int save = 0; save < 5; ++save) {
+                saveDuringWorst =
+                    std::max(saveDuringWorst, millisecondsOf([&] { saveOneFlight(connection); }));
+                QThread::msleep(10);
+            }
+        });
     }
     const double runs = double(state.iterations());
     state.counters["window_alone_ms"] = windowAlone / runs;

@@ -48,42 +48,44 @@ BackupManager::BackupManager(const QString &logbookPath)
 {}
 
 BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
-                                                      const std::atomic_bool *stop) const
+                                                      const DatabaseCopy::Pace &pace,
+                                                      const std::function<void()> &copied) const
 {
     const BackupFolder folder(mLogbookPath);
     Outcome outcome;
+    QString unfinished;
     try {
         // Waiting for a lock delays nobody: this connection holds none while it waits.
         SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadOnly, backgroundBusyWaitMs);
         logbook.checkLogbookShape();
-        const LogbookFingerprint current = LogbookFingerprint::of(logbook);
-        const auto newest = folder.newest();
-        if (newest && folder.fingerprintOf(newest->path) == current) {
-            outcome.backupPath = newest->path;
-            return outcome;
-        }
+        // Read before the copy: a write during the copy makes it differ at the next start,
+        // which then backs up again, never the other way round.
+        const quint32 changeCounter = LogbookFingerprint::changeCounterOf(mLogbookPath);
 
         if (!folder.make())
-            throw LogbookFileError(QStringLiteral("Le dossier des sauvegardes « %1 » ne peut pas "
-                                                  "être créé.")
+            throw LogbookFileError(QStringLiteral("Le dossier des sauvegardes « %1 » ne peut "
+                                                  "pas être créé.")
                                        .arg(QDir::toNativeSeparators(folder.path())));
         folder.removeUnfinished();
         const QString target = folder.newBackupPath(now);
-        const QString unfinished = BackupFolder::unfinishedPath(target);
-        DatabaseCopy::toNewFile(logbook, unfinished, DatabaseCopy::Pace{128, 2000, stop});
-        // The copy is of the logbook as it was when copying ended, which a write during the
-        // copy may have changed: its flights come from the copy; the change counter read
-        // before the copy then no longer matches, and the next start backs up again.
-        LogbookFingerprint copied;
-        try {
-            copied = checkedCopy(unfinished);
-        } catch (...) {
+        unfinished = BackupFolder::unfinishedPath(target);
+        DatabaseCopy::toNewFile(logbook, unfinished, pace);
+        if (copied)
+            copied();
+
+        LogbookFingerprint fingerprint = checkedCopy(unfinished);
+        fingerprint.changeCounter = changeCounter;
+        const auto newest = folder.newest();
+        if (newest && folder.fingerprintOf(newest->path) == fingerprint) {
             QFile::remove(unfinished);
-            throw;
+            outcome.backupPath = newest->path;
+            return outcome;
         }
-        copied.changeCounter = current.changeCounter;
+        if (!DatabaseCopy::flushToDisk(unfinished))
+            throw LogbookFileError(QStringLiteral("La sauvegarde ne peut pas être écrite sur "
+                                                  "le disque."));
         moveInto(unfinished, target);
-        folder.setFingerprint(target, copied);
+        folder.setFingerprint(target, fingerprint);
 
         outcome.result = Outcome::Result::Made;
         outcome.backupPath = target;
@@ -91,13 +93,15 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
         return outcome;
     } catch (const DatabaseCopy::Stopped &) {
         outcome.result = Outcome::Result::Stopped;
-        return outcome;
     } catch (const SqliteError &error) {
         if (!error.isBusy())
             throw LogbookFileError::from(error, theLogbook);
         outcome.result = Outcome::Result::Busy;
-        return outcome;
+    } catch (...) {
+        QFile::remove(unfinished);
+        throw;
     }
+    return outcome;
 }
 
 void BackupManager::saveCopy(const QString &target) const
@@ -114,6 +118,9 @@ void BackupManager::saveCopy(const QString &target) const
         SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadOnly, userBusyWaitMs);
         DatabaseCopy::toNewFile(logbook, unfinished, DatabaseCopy::Pace{});
         checkedCopy(unfinished);
+        if (!DatabaseCopy::flushToDisk(unfinished))
+            throw LogbookFileError(QStringLiteral("La copie ne peut pas être écrite sur le "
+                                                  "disque."));
     } catch (const SqliteError &error) {
         QFile::remove(unfinished);
         throw LogbookFileError::from(error, theLogbook);

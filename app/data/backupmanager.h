@@ -1,6 +1,8 @@
 #pragma once
 
-#include <atomic>
+#include "data/databasecopy.h"
+
+#include <functional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,9 +25,12 @@ public:
     explicit BackupManager(const QString &logbookPath);
 
     // Copies the logbook into a new backup when its contents differ from the newest backup's,
-    // then prunes the older ones. A logbook busy with another program's write is left for the
-    // next time (Busy), never waited for.
-    Outcome backupIfChanged(const QDateTime &now, const std::atomic_bool *stop = nullptr) const;
+    // then prunes the older ones. A logbook kept busy by another program's write is left for
+    // the next time (Busy). The copy is made first, holding the logbook's lock only for short
+    // steps, and the flights are compared on the copy, where reading them holds up nobody.
+    // `copied` runs once the logbook is no longer read, before the copy is checked.
+    Outcome backupIfChanged(const QDateTime &now, const DatabaseCopy::Pace &pace = {},
+                            const std::function<void()> &copied = {}) const;
 
     // Writes a checked copy of the logbook to `target`, replacing the file there.
     void saveCopy(const QString &target) const;

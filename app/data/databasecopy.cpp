@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QThread>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 bool isBusy(int result)
@@ -16,22 +17,21 @@ bool isBusy(int result)
 
 // Steps a backup to its end. Between steps no lock is held, so writers get their turn; a
 // write by another connection makes the engine start the copy again from the first page.
-void run(sqlite3_backup *backup, SqliteFile &destination, int pagesPerStep, int busyGiveUpMs,
-         const std::atomic_bool *stop)
+void run(sqlite3_backup *backup, SqliteFile &destination, const DatabaseCopy::Pace &pace)
 {
     QElapsedTimer busySince;
     for (;;) {
-        if (stop && stop->load()) {
+        if (pace.stop && pace.stop->load()) {
             sqlite3_backup_finish(backup);
             throw DatabaseCopy::Stopped();
         }
-        const int result = sqlite3_backup_step(backup, pagesPerStep);
+        const int result = sqlite3_backup_step(backup, pace.pagesPerStep);
         if (result == SQLITE_DONE)
             break;
         if (isBusy(result)) {
             if (!busySince.isValid())
                 busySince.start();
-            if (busySince.elapsed() > busyGiveUpMs) {
+            if (busySince.elapsed() > pace.busyGiveUpMs) {
                 sqlite3_backup_finish(backup);
                 throw SqliteError(result, QString::fromUtf8(sqlite3_errstr(result)));
             }
@@ -43,6 +43,8 @@ void run(sqlite3_backup *backup, SqliteFile &destination, int pagesPerStep, int 
             throw SqliteError(result, QString::fromUtf8(sqlite3_errstr(result)));
         }
         busySince.invalidate();
+        if (pace.pauseMs > 0)
+            QThread::msleep(pace.pauseMs);
     }
     if (sqlite3_backup_finish(backup) != SQLITE_OK)
         destination.raise();
@@ -54,11 +56,14 @@ void DatabaseCopy::toNewFile(SqliteFile &source, const QString &destination, con
     QFile::remove(destination);
     try {
         SqliteFile copy(destination, SqliteFile::Mode::Create);
+        // A copy nobody else reads until it is checked and named: no journal, no syncs.
+        copy.exec("PRAGMA journal_mode = OFF");
+        copy.exec("PRAGMA synchronous = OFF");
         sqlite3_backup *backup =
             sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
         if (!backup)
             copy.raise();
-        run(backup, copy, pace.pagesPerStep, pace.busyGiveUpMs, pace.stop);
+        run(backup, copy, pace);
     } catch (...) {
         QFile::remove(destination);
         QFile::remove(destination + QStringLiteral("-journal"));
@@ -73,5 +78,11 @@ void DatabaseCopy::replaceContents(SqliteFile &source, SqliteFile &destination, 
     if (!backup)
         destination.raise();
     // All pages in one step: the destination is written in a single transaction.
-    run(backup, destination, -1, busyGiveUpMs, nullptr);
+    run(backup, destination, Pace{-1, busyGiveUpMs, 0, nullptr});
+}
+
+bool DatabaseCopy::flushToDisk(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
 }

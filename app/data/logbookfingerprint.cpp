@@ -11,17 +11,6 @@ namespace {
 // Where the database header keeps its change counter (big-endian).
 constexpr qint64 changeCounterOffset = 24;
 
-quint32 readChangeCounter(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(changeCounterOffset))
-        return 0;
-    const QByteArray bytes = file.read(4);
-    if (bytes.size() != 4)
-        return 0;
-    return qFromBigEndian<quint32>(bytes.constData());
-}
-
 // Each value with its kind, so a Null, an empty text and a 0 all count differently.
 void addValue(QCryptographicHash &hash, const QVariant &value)
 {
@@ -68,21 +57,15 @@ std::optional<LogbookFingerprint> LogbookFingerprint::fromText(const QByteArray 
     return fingerprint;
 }
 
-LogbookFingerprint LogbookFingerprint::of(SqliteFile &file)
+quint32 LogbookFingerprint::changeCounterOf(const QString &path)
 {
-    file.exec("BEGIN");
-    try {
-        // The first read takes the shared lock the transaction then keeps: nobody writes
-        // the header while we read it.
-        SqliteStatement(file, QStringLiteral("SELECT count(*) FROM sqlite_master")).step();
-        LogbookFingerprint fingerprint = ofFlights(file);
-        fingerprint.changeCounter = readChangeCounter(file.path());
-        file.exec("COMMIT");
-        return fingerprint;
-    } catch (...) {
-        file.rollback();
-        throw;
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(changeCounterOffset))
+        return 0;
+    const QByteArray bytes = file.read(4);
+    if (bytes.size() != 4)
+        return 0;
+    return qFromBigEndian<quint32>(bytes.constData());
 }
 
 LogbookFingerprint LogbookFingerprint::ofFlights(SqliteFile &file)

@@ -20,8 +20,8 @@ struct LogbookFingerprint
     QByteArray toText() const;
     static std::optional<LogbookFingerprint> fromText(const QByteArray &text);
 
-    // Read in one read transaction, so the three agree with each other.
-    static LogbookFingerprint of(SqliteFile &file);
     // The flights' count and checksum alone, with no change counter.
     static LogbookFingerprint ofFlights(SqliteFile &file);
+    // The change counter of a database file's header; 0 when it cannot be read.
+    static quint32 changeCounterOf(const QString &path);
 };
