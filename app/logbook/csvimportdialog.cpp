@@ -27,7 +27,7 @@ CsvImportDialog::CsvImportDialog(const QString &fileName, const FlightCsvReader:
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImportVols"));
-    setWindowTitle(QStringLiteral("Importer des vols"));
+    setWindowTitle(QStringLiteral("Vols à importer"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeSummary(fileName, read));
     if (!read.flights.isEmpty())

@@ -120,7 +120,7 @@ void LogbookFileCommands::restoreBackup()
         QStringLiteral("Le carnet sera remplacé par « %1 ».\nIl sera d'abord gardé dans le "
                        "dossier des sauvegardes.\n\nContinuer ?")
             .arg(shownPath(chosen)),
-        MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Restaurer une sauvegarde"));
+        MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Remplacer le carnet"));
     if (answer != MsgAnswer::Yes)
         return;
 
