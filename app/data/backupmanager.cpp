@@ -56,7 +56,7 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
     QString unfinished;
     try {
         // Waiting for a lock delays nobody: this connection holds none while it waits.
-        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadOnly, backgroundBusyWaitMs);
+        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::Reading, backgroundBusyWaitMs);
         logbook.checkLogbookShape();
         // Read before the copy: a write during the copy makes it differ at the next start,
         // which then backs up again, never the other way round.
@@ -115,7 +115,7 @@ void BackupManager::saveCopy(const QString &target) const
                                    .arg(QDir::toNativeSeparators(targetFolder.filePath())));
     const QString unfinished = BackupFolder::unfinishedPath(target);
     try {
-        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::ReadOnly, userBusyWaitMs);
+        SqliteFile logbook(mLogbookPath, SqliteFile::Mode::Reading, userBusyWaitMs);
         DatabaseCopy::toNewFile(logbook, unfinished, DatabaseCopy::Pace{});
         checkedCopy(unfinished);
         if (!DatabaseCopy::flushToDisk(unfinished))

@@ -43,7 +43,7 @@ qint64 FlightCsvWriter::write(const QString &logbookPath, const QString &csvPath
                    QStringLiteral("\r\n");
     qint64 written = 0;
     try {
-        SqliteFile logbook(logbookPath, SqliteFile::Mode::ReadOnly, 2000);
+        SqliteFile logbook(logbookPath, SqliteFile::Mode::Reading, 2000);
         SqliteStatement rows(logbook, QStringLiteral("SELECT Num, Date, Avion, Type, \"Société\", "
                                                      "\"Durée\", Vol, Commentaires FROM Tbl_Vols "
                                                      "ORDER BY Num"));

@@ -7,6 +7,9 @@
 namespace {
 QString reason(const SqliteError &error)
 {
+    if (error.code() == SQLITE_READONLY_ROLLBACK)
+        return QStringLiteral("un journal laissé par un programme interrompu se trouve à côté "
+                              "et doit d'abord être appliqué");
     switch (error.code() & 0xff) {
     case SQLITE_NOTADB:
         return QStringLiteral("ce n'est pas une base de données");

@@ -14,6 +14,7 @@ SqliteFile::SqliteFile(const QString &path, Mode mode, int busyTimeoutMs)
     case Mode::ReadOnly:
         flags |= SQLITE_OPEN_READONLY;
         break;
+    case Mode::Reading:
     case Mode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE;
         break;

@@ -9,7 +9,10 @@ struct sqlite3;
 class SqliteFile
 {
 public:
-    enum class Mode { ReadOnly, ReadWrite, Create };
+    // Reading: a logbook only read, opened read-write where the file allows it (the engine
+    // falls back to read-only), so a journal left by a program that ended in the middle of a
+    // write is rolled back as at any opening, instead of making every read fail.
+    enum class Mode { ReadOnly, Reading, ReadWrite, Create };
 
     SqliteFile(const QString &path, Mode mode, int busyTimeoutMs = 0);
     ~SqliteFile();

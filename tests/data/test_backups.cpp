@@ -313,6 +313,27 @@ TEST_F(RestoreTest, OpenConnectionSeesTheRestoredFlights)
     sqlite3_close(reader);
 }
 
+// A program killed in the middle of a write leaves its journal beside a logbook it had already
+// begun to change: the restore goes through the engine, which rolls that back first, so the
+// journal can never be played back over the restored contents.
+TEST_F(RestoreTest, HotJournalOfAKilledWriterNeverMixesWithTheRestoredLogbook)
+{
+    folder.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                "INSERT INTO Tbl_Vols (Commentaires) SELECT printf('%.300c', 'a') FROM n");
+    {
+        LockingProcess killed(logbook(), "PRAGMA cache_size = 1; BEGIN; UPDATE Tbl_Vols SET "
+                                         "Commentaires = printf('%.300c', 'b');");
+        ASSERT_TRUE(killed.holdsLock());
+    } // killed outright
+    ASSERT_TRUE(QFile::exists(logbook() + "-journal"));
+
+    manager.restore(chosen, noon);
+
+    EXPECT_FALSE(QFile::exists(logbook() + "-journal"));
+    EXPECT_EQ(folder.rows(allFlights), TempProgramFolder::rowsOf(chosen, allFlights));
+    EXPECT_EQ(folder.rows("PRAGMA integrity_check"), QVector<QVariantList>{{"ok"}});
+}
+
 TEST_F(RestoreTest, ReaderOfAnotherProgramMakesTheRestoreFailWithNothingChanged)
 {
     LockingProcess other(logbook(), "BEGIN; SELECT count(*) FROM Tbl_Vols;");
