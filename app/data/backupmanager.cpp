@@ -94,6 +94,7 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
     } catch (const DatabaseCopy::Stopped &) {
         outcome.result = Outcome::Result::Stopped;
     } catch (const SqliteError &error) {
+        QFile::remove(unfinished);
         if (!error.isBusy())
             throw LogbookFileError::from(error, theLogbook);
         outcome.result = Outcome::Result::Busy;
