@@ -1,5 +1,8 @@
 #include "accueil.h"
+#include "clock.h"
 #include "data/accesslogbookoffer.h"
+#include "data/startupbackup.h"
+#include "logbook/logbookfilecommands.h"
 #include "programfolder.h"
 #include "singleinstance.h"
 #include "tarvelinapplication.h"
@@ -18,10 +21,15 @@ int main(int argc, char *argv[])
     if (!AccessLogbookOffer::run(ProgramFolder::databasePath()))
         return 1;
 
+    // In the background from the very start: the splash's seconds are the copy's head start.
+    StartupBackup backup(ProgramFolder::databasePath(), Clock::now());
+    backup.start();
+
     TarvelinWindows windows;
     std::unique_ptr<Zivada> logbook;
     Accueil splash([&] {
         logbook = std::make_unique<Zivada>(windows);
+        (new LogbookFileCommands(*logbook))->watch(backup);
         logbook->show();
     });
     splash.show();

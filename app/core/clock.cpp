@@ -6,6 +6,12 @@ QDate &fixedDay()
     static QDate day;
     return day;
 }
+
+QDateTime &fixedMoment()
+{
+    static QDateTime moment;
+    return moment;
+}
 } // namespace
 
 QDate Clock::today()
@@ -16,4 +22,14 @@ QDate Clock::today()
 void Clock::setToday(const QDate &day)
 {
     fixedDay() = day;
+}
+
+QDateTime Clock::now()
+{
+    return fixedMoment().isValid() ? fixedMoment() : QDateTime::currentDateTime();
+}
+
+void Clock::setNow(const QDateTime &moment)
+{
+    fixedMoment() = moment;
 }

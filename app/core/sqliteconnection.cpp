@@ -1,5 +1,6 @@
 #include "sqliteconnection.h"
 
+#include "data/logbookschema.h"
 #include "datevalue.h"
 #include "engineerror.h"
 
@@ -19,12 +20,6 @@ void dateValueFunction(sqlite3_context *context, int, sqlite3_value **arguments)
     sqlite3_result_text(context, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
 }
 
-// Every field the windows read or write; a file lacking one is not a logbook.
-constexpr const char *tableCheck[] = {
-    "SELECT Num, Date, Avion, Type, \"Société\", \"Durée\", Vol, Commentaires FROM Tbl_Vols "
-    "LIMIT 0",
-    "SELECT Avion, Type_Avion, \"Société\" FROM Tbl_Avions LIMIT 0",
-};
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &path)
@@ -68,7 +63,7 @@ void SqliteConnection::configure()
 
 void SqliteConnection::checkTables()
 {
-    for (const char *sql : tableCheck)
+    for (const char *sql : LogbookSchema::shapeChecks)
         sqlite3_finalize(prepare(QString::fromUtf8(sql)));
 }
 

@@ -3,7 +3,7 @@
 #include "data/accesserror.h"
 #include "data/accesslogbookrows.h"
 #include "data/boundstatement.h"
-#include "data/logbookschema.h"
+#include "data/schemasql.h"
 #include "data/logbookswap.h"
 #include "engineerror.h"
 #include "sqliteconnection.h"

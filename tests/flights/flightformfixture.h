@@ -5,6 +5,7 @@
 #include "datecombo.h"
 #include "modif.h"
 #include "programend.h"
+#include "qtprinters.h"
 #include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
@@ -125,29 +126,6 @@ protected:
     TarvelinWindows windows;
     std::unique_ptr<Zivada> logbook;
 };
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QVariant &value, std::ostream *out)
-{
-    if (value.isNull())
-        *out << "NULL";
-    else
-        *out << value.typeName() << ' ' << value.toString().toStdString();
-}
-
-inline void PrintTo(const QVariantList &values, std::ostream *out)
-{
-    *out << '{';
-    for (const QVariant &value : values) {
-        PrintTo(value, out);
-        *out << "; ";
-    }
-    *out << '}';
-}
 
 // The captions, the date and a six-letter registration show whole in the form's font.
 inline void expectNothingClipped(QWidget *form)

@@ -235,9 +235,10 @@ class BadLogbookFileTest(unittest.TestCase):
         self.assertEqual(texts, [engine_text])
         self.assertNotEqual(code, 0)
         self.assertEqual(digest(self.database), before)
-        # Nothing left beside it: no journal, and a missing logbook is not created.
-        self.assertEqual(sorted(os.listdir(self.folder)),
-                         sorted(["tarvelin"] + (["Zivada.mdb"] if before else [])))
+        # Nothing left beside it: no journal, and a missing logbook is not created. A logbook
+        # that can be read is backed up at start, whatever happens to it next.
+        beside = sorted(name for name in os.listdir(self.folder) if name != "Sauvegardes")
+        self.assertEqual(beside, sorted(["tarvelin"] + (["Zivada.mdb"] if before else [])))
 
     def test_zero_byte_file(self):
         self.check(zero_byte, "no such table: Tbl_Vols")

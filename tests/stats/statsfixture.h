@@ -6,19 +6,15 @@
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
+#include "qtprinters.h"
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <ostream>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
-
-// Readable failures: GoogleTest prints texts, not the bytes of a QString.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A logbook of its own for each test, today fixed, every box recorded, and the statistics
 // window reached through its controls by their names.

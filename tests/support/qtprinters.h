@@ -18,3 +18,13 @@ inline void PrintTo(const QVariant &value, std::ostream *out)
     else
         *out << value.typeName() << ' ' << value.toString().toStdString();
 }
+
+inline void PrintTo(const QVariantList &values, std::ostream *out)
+{
+    *out << '{';
+    for (const QVariant &value : values) {
+        PrintTo(value, out);
+        *out << "; ";
+    }
+    *out << '}';
+}

@@ -101,7 +101,13 @@ qint64 TempProgramFolder::exec(const QString &sql, const QVariantList &values) c
 
 QVector<QVariantList> TempProgramFolder::rows(const QString &sql, const QVariantList &values) const
 {
-    Database database(databasePath());
+    return rowsOf(databasePath(), sql, values);
+}
+
+QVector<QVariantList> TempProgramFolder::rowsOf(const QString &path, const QString &sql,
+                                                const QVariantList &values)
+{
+    Database database(path);
     sqlite3_stmt *statement = database.prepare(sql, values);
     QVector<QVariantList> result;
     while (sqlite3_step(statement) == SQLITE_ROW) {

@@ -30,6 +30,9 @@ public:
 
     // Creates the schema in a database file of any path.
     static void createLogbook(const QString &path);
+    // All rows of a query on a database file of any path.
+    static QVector<QVariantList> rowsOf(const QString &path, const QString &sql,
+                                        const QVariantList &values = {});
 
 private:
     QTemporaryDir mDir;

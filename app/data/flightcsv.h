@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The CSV form of the flights, as a French spreadsheet opens it on a double click: UTF-8 with a
+// byte order mark (without it the spreadsheet reads the bytes in the system's 8-bit code page),
+// ";" between fields (the list separator of French regional settings), texts in double quotes
+// with quotes doubled, so a separator, a quote or a line break inside a comment stays in its
+// cell; dates as dd/mm/yyyy, durations as whole minutes; CRLF between records. An empty field
+// without quotes is a Null field, "" an empty text.
+namespace FlightCsv {
+inline constexpr QChar separator = u';';
+// The grid's columns, in its order.
+inline const QStringList columns = {QStringLiteral("Num"),     QStringLiteral("Date"),
+                                    QStringLiteral("Avion"),   QStringLiteral("Type"),
+                                    QStringLiteral("Société"), QStringLiteral("Durée"),
+                                    QStringLiteral("Vol"),     QStringLiteral("Commentaires")};
+inline const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+} // namespace FlightCsv

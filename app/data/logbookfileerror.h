@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+class SqliteError;
+
+// Why a backup, a save, a restore or an import could not be done, in French for the user.
+// Nothing was changed when it is raised.
+class LogbookFileError : public std::runtime_error
+{
+public:
+    explicit LogbookFileError(const QString &message, bool busy = false)
+        : std::runtime_error(message.toStdString())
+        , mMessage(message)
+        , mBusy(busy)
+    {}
+
+    // The engine's failure on the file `what` names ("le carnet", "le fichier choisi" ...).
+    static LogbookFileError from(const SqliteError &error, const QString &what);
+
+    const QString &message() const { return mMessage; }
+    // Another program holds the logbook: trying again later can succeed.
+    bool isBusy() const { return mBusy; }
+
+private:
+    QString mMessage;
+    bool mBusy;
+};

@@ -1,0 +1,73 @@
+#include "data/sqlitefile.h"
+
+#include "data/logbookschema.h"
+#include "data/sqliteerror.h"
+#include "data/sqlitestatement.h"
+
+#include <sqlite3.h>
+
+SqliteFile::SqliteFile(const QString &path, Mode mode, int busyTimeoutMs)
+    : mPath(path)
+{
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Mode::Reading:
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    const int result = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags, nullptr);
+    if (result != SQLITE_OK) {
+        const QString text = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb))
+                                 : QString::fromUtf8(sqlite3_errstr(result));
+        sqlite3_close(mDb);
+        throw SqliteError(result, text);
+    }
+    sqlite3_extended_result_codes(mDb, 1);
+    sqlite3_busy_timeout(mDb, busyTimeoutMs);
+}
+
+SqliteFile::~SqliteFile()
+{
+    sqlite3_close(mDb);
+}
+
+void SqliteFile::exec(const char *sql)
+{
+    if (sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        raise();
+}
+
+void SqliteFile::rollback() noexcept
+{
+    if (!sqlite3_get_autocommit(mDb))
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteFile::raise() const
+{
+    throw SqliteError(sqlite3_extended_errcode(mDb), QString::fromUtf8(sqlite3_errmsg(mDb)));
+}
+
+void SqliteFile::checkLogbookShape()
+{
+    for (const char *sql : LogbookSchema::shapeChecks)
+        SqliteStatement(*this, QString::fromUtf8(sql));
+}
+
+QString SqliteFile::integrityProblems()
+{
+    SqliteStatement check(*this, QStringLiteral("PRAGMA integrity_check"));
+    QStringList found;
+    while (check.step())
+        found << check.value(0).toString();
+    if (found == QStringList{QStringLiteral("ok")})
+        return QString();
+    return found.join(QLatin1Char('\n'));
+}

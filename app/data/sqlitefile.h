@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// A plain connection to a database file, for copying, checking and importing: unlike the
+// windows' connection it registers nothing, checks no tables and takes no lock at open.
+class SqliteFile
+{
+public:
+    // Reading: a logbook only read, opened read-write where the file allows it (the engine
+    // falls back to read-only), so a journal left by a program that ended in the middle of a
+    // write is rolled back as at any opening, instead of making every read fail.
+    enum class Mode { ReadOnly, Reading, ReadWrite, Create };
+
+    SqliteFile(const QString &path, Mode mode, int busyTimeoutMs = 0);
+    ~SqliteFile();
+    SqliteFile(const SqliteFile &) = delete;
+    SqliteFile &operator=(const SqliteFile &) = delete;
+
+    sqlite3 *handle() const { return mDb; }
+    const QString &path() const { return mPath; }
+
+    void exec(const char *sql);
+    // Ends any open transaction without changing anything; for cleanup after a failure.
+    void rollback() noexcept;
+    // Raises the last failure of this connection as a SqliteError.
+    [[noreturn]] void raise() const;
+
+    // Both tables with every field the windows use; raises a SqliteError otherwise.
+    void checkLogbookShape();
+    // An empty text when PRAGMA integrity_check answers "ok", else what it found.
+    QString integrityProblems();
+
+private:
+    sqlite3 *mDb = nullptr;
+    QString mPath;
+};

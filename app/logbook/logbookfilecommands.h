@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <QObject>
+
+class QLabel;
+class StartupBackup;
+class Zivada;
+
+// The logbook's file commands beside the Fichier menu's own items: save a copy, restore a
+// backup, export and import flights. Each asks for its file, says what it did or why it did
+// nothing, and reloads the grid after a change. A logbook held by another program is never a
+// reason to end the program: the user may try again.
+class LogbookFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LogbookFileCommands(Zivada &logbook);
+
+    void saveLogbook();
+    void restoreBackup();
+    void exportFlights();
+    void importFlights();
+
+    // Says in the status bar, once it has finished, when the start-up backup could not be made.
+    void watch(const StartupBackup &backup);
+
+private:
+    // Runs a write that raises a LogbookFileError; while the logbook is busy the user may try
+    // again. Returns the message of a failure the user did not retry, empty on success.
+    QString runRetrying(const std::function<void()> &write);
+    void showBackupProblem(const StartupBackup &backup);
+
+    Zivada &mLogbook;
+    QLabel *mBackupNotice = nullptr;
+};
