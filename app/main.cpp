@@ -1,13 +1,13 @@
-#include "accueil.h"
-#include "clock.h"
-#include "data/accesslogbookoffer.h"
 #include "data/startupbackup.h"
 #include "logbook/logbookfilecommands.h"
-#include "programfolder.h"
-#include "singleinstance.h"
-#include "tarvelinapplication.h"
+#include "logbook/zivada.h"
+#include "shell/accesslogbookoffer.h"
+#include "shell/accueil.h"
+#include "shell/clock.h"
+#include "shell/programfolder.h"
+#include "shell/singleinstance.h"
+#include "shell/tarvelinapplication.h"
 #include "tarvelinwindows.h"
-#include "zivada.h"
 
 #include <memory>
 

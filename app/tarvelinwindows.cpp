@@ -1,11 +1,11 @@
 #include "tarvelinwindows.h"
 
-#include "ajout.h"
-#include "avions.h"
-#include "calcul.h"
-#include "heures.h"
-#include "modif.h"
-#include "zivada.h"
+#include "aircraft/avions.h"
+#include "flights/ajout.h"
+#include "flights/modif.h"
+#include "logbook/zivada.h"
+#include "stats/heures.h"
+#include "timecalc/calcul.h"
 
 void TarvelinWindows::showAircraftRegister(Zivada &logbook)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "childwindows.h"
+#include "shell/childwindows.h"
 
 // The windows of the program, as the logbook opens them.
 class TarvelinWindows : public ChildWindows

@@ -1,12 +1,12 @@
 // The start-up backup at 100,000 flights: how long the logbook window takes to appear and a
 // flight takes to save, alone and while the backup copies the logbook in the background.
-#include "childwindows.h"
+#include "data/sqliteconnection.h"
+#include "data/sqlitetransaction.h"
 #include "data/startupbackup.h"
+#include "logbook/zivada.h"
 #include "logbookgenerator.h"
-#include "programfolder.h"
-#include "sqliteconnection.h"
-#include "sqlitetransaction.h"
-#include "zivada.h"
+#include "shell/childwindows.h"
+#include "shell/programfolder.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Opening the logbook: the grid's data source re-read with the grid model reset, against the
 // sqlite3 shell running the same ordered query.
-#include "datasource.h"
-#include "flighttablemodel.h"
+#include "data/datasource.h"
+#include "logbook/flighttablemodel.h"
 #include "logbookgenerator.h"
-#include "programfolder.h"
+#include "shell/programfolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

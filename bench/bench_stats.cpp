@@ -1,14 +1,14 @@
 // The hours statistics on a large logbook: "Calculer" over the whole period against the
 // sqlite3 shell running the same period query, and the yearly chart workbook for 40 years.
-#include "clock.h"
-#include "datasource.h"
-#include "desktopopener.h"
-#include "heures.h"
+#include "data/datasource.h"
 #include "logbookgenerator.h"
-#include "messagebox.h"
-#include "programfolder.h"
-#include "xlsxautomation.h"
-#include "yearlyhours.h"
+#include "shell/clock.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
+#include "stats/desktopopener.h"
+#include "stats/heures.h"
+#include "stats/xlsxautomation.h"
+#include "stats/yearlyhours.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

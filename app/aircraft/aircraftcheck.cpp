@@ -1,4 +1,4 @@
-#include "aircraftcheck.h"
+#include "aircraft/aircraftcheck.h"
 
 namespace {
 // A box counts as empty when it holds nothing or a single space.

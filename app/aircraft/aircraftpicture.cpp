@@ -1,4 +1,4 @@
-#include "aircraftpicture.h"
+#include "aircraft/aircraftpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

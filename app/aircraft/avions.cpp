@@ -1,10 +1,10 @@
-#include "avions.h"
+#include "aircraft/avions.h"
 
-#include "aircraftcheck.h"
-#include "aircraftpicture.h"
-#include "messagebox.h"
-#include "programfolder.h"
-#include "soundcue.h"
+#include "aircraft/aircraftcheck.h"
+#include "aircraft/aircraftpicture.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
+#include "shell/soundcue.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "navigationbar.h"
+#include "aircraft/navigationbar.h"
 
-#include "datasource.h"
+#include "data/datasource.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -3,11 +3,11 @@
 #include "data/accesserror.h"
 #include "data/accesslogbookrows.h"
 #include "data/boundstatement.h"
-#include "data/schemasql.h"
+#include "data/engineerror.h"
 #include "data/logbookswap.h"
-#include "engineerror.h"
-#include "sqliteconnection.h"
-#include "sqlitetransaction.h"
+#include "data/schemasql.h"
+#include "data/sqliteconnection.h"
+#include "data/sqlitetransaction.h"
 
 #include <QFileInfo>
 

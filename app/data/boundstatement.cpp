@@ -1,6 +1,6 @@
 #include "data/boundstatement.h"
 
-#include "sqliteconnection.h"
+#include "data/sqliteconnection.h"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
-#include "ajout.h"
+#include "flights/ajout.h"
 
-#include "clock.h"
-#include "messagebox.h"
-#include "recordset.h"
-#include "soundcue.h"
-#include "zivada.h"
+#include "data/recordset.h"
+#include "logbook/zivada.h"
+#include "shell/clock.h"
+#include "shell/messagebox.h"
+#include "shell/soundcue.h"
 
 namespace {
 constexpr quint32 red = 255;

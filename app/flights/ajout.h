@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flightform.h"
+#include "flights/flightform.h"
 #include "ui_ajout.h"
 
 // The add-flight form. It keeps no flight record set of its own: the new flight is appended

@@ -1,4 +1,4 @@
-#include "duration.h"
+#include "flights/duration.h"
 
 std::optional<qint64> Duration::minutes(const QString &text)
 {

@@ -1,13 +1,13 @@
-#include "flightform.h"
+#include "flights/flightform.h"
 
-#include "datecombo.h"
-#include "duration.h"
-#include "keyasciifilter.h"
-#include "messagebox.h"
-#include "programfolder.h"
-#include "sharedroutines.h"
-#include "soundcue.h"
-#include "zivada.h"
+#include "flights/duration.h"
+#include "logbook/zivada.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
+#include "shell/soundcue.h"
+#include "widgets/datecombo.h"
+#include "widgets/digitkeyfilter.h"
+#include "widgets/keyasciifilter.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "modif.h"
+#include "flights/modif.h"
 
-#include "datevalue.h"
-#include "engineerror.h"
-#include "messagebox.h"
-#include "programfolder.h"
-#include "zivada.h"
+#include "data/datevalue.h"
+#include "data/engineerror.h"
+#include "logbook/zivada.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
 
 #include <QEvent>
 #include <QStyle>

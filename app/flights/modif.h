@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datasource.h"
-#include "flightform.h"
+#include "data/datasource.h"
+#include "flights/flightform.h"
 #include "ui_modif.h"
 
 // The edit-flight form: the flight the logbook chose, found by its Num in the form's own

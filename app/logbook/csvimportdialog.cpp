@@ -1,7 +1,7 @@
-#include "csvimportdialog.h"
+#include "logbook/csvimportdialog.h"
 
 #include "data/flightcsv.h"
-#include "frenchcount.h"
+#include "logbook/frenchcount.h"
 
 #include <QDate>
 #include <QDialogButtonBox>

@@ -1,7 +1,5 @@
-#include "logbookfilecommands.h"
+#include "logbook/logbookfilecommands.h"
 
-#include "clock.h"
-#include "csvimportdialog.h"
 #include "data/backupfolder.h"
 #include "data/backupmanager.h"
 #include "data/flightcsvreader.h"
@@ -9,11 +7,13 @@
 #include "data/flightimporter.h"
 #include "data/logbookfileerror.h"
 #include "data/startupbackup.h"
-#include "filechooser.h"
-#include "frenchcount.h"
-#include "messagebox.h"
-#include "programfolder.h"
-#include "zivada.h"
+#include "logbook/csvimportdialog.h"
+#include "logbook/frenchcount.h"
+#include "logbook/zivada.h"
+#include "shell/clock.h"
+#include "shell/filechooser.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cellrange.h"
+#include "stats/cellrange.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "cnumericlocale.h"
+#include "stats/cnumericlocale.h"
 
 CNumericLocale::CNumericLocale()
 {

@@ -1,4 +1,4 @@
-#include "columnchartxml.h"
+#include "stats/columnchartxml.h"
 
 #include <algorithm>
 #include <cmath>

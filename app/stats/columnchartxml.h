@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cellrange.h"
+#include "stats/cellrange.h"
 
 #include <functional>
 #include <optional>

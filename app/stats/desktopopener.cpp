@@ -1,4 +1,4 @@
-#include "desktopopener.h"
+#include "stats/desktopopener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "flightselection.h"
+#include "stats/flightselection.h"
 
 bool FlightSelection::counts(const QVariant &type, const QVariant &vol) const
 {

@@ -1,12 +1,12 @@
-#include "heures.h"
+#include "stats/heures.h"
 
-#include "clock.h"
-#include "messagebox.h"
-#include "periodquery.h"
-#include "programfolder.h"
-#include "xlsxautomation.h"
-#include "yearlychart.h"
-#include "yearlyhours.h"
+#include "shell/clock.h"
+#include "shell/messagebox.h"
+#include "shell/programfolder.h"
+#include "stats/periodquery.h"
+#include "stats/xlsxautomation.h"
+#include "stats/yearlychart.h"
+#include "stats/yearlyhours.h"
 
 #include <algorithm>
 #include <QCollator>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datasource.h"
-#include "flightselection.h"
-#include "spreadsheetautomation.h"
+#include "data/datasource.h"
+#include "stats/flightselection.h"
+#include "stats/spreadsheetautomation.h"
 #include "ui_heures.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "hourstotal.h"
+#include "stats/hourstotal.h"
 
 QString HoursTotal::hoursText(qint64 minutes)
 {

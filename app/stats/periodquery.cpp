@@ -1,7 +1,7 @@
-#include "periodquery.h"
+#include "stats/periodquery.h"
 
-#include "datasource.h"
-#include "engineerror.h"
+#include "data/datasource.h"
+#include "data/engineerror.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flightselection.h"
-#include "hourstotal.h"
+#include "stats/flightselection.h"
+#include "stats/hourstotal.h"
 
 #include <QDate>
 #include <QString>

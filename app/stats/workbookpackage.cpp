@@ -1,4 +1,4 @@
-#include "workbookpackage.h"
+#include "stats/workbookpackage.h"
 
 #include <QFile>
 #include <zip.h>

@@ -1,11 +1,11 @@
-#include "xlsxautomation.h"
+#include "stats/xlsxautomation.h"
 
-#include "clock.h"
-#include "cnumericlocale.h"
-#include "desktopopener.h"
-#include "messagebox.h"
-#include "workbookpackage.h"
-#include "yearlychart.h"
+#include "shell/clock.h"
+#include "shell/messagebox.h"
+#include "stats/cnumericlocale.h"
+#include "stats/desktopopener.h"
+#include "stats/workbookpackage.h"
+#include "stats/yearlychart.h"
 
 #include <QDir>
 #include <QFile>

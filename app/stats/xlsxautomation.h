@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cellrange.h"
-#include "columnchartxml.h"
-#include "spreadsheetautomation.h"
+#include "stats/cellrange.h"
+#include "stats/columnchartxml.h"
+#include "stats/spreadsheetautomation.h"
 
 #include <map>
 #include <optional>

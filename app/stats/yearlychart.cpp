@@ -1,7 +1,7 @@
-#include "yearlychart.h"
+#include "stats/yearlychart.h"
 
-#include "hourstotal.h"
-#include "spreadsheetautomation.h"
+#include "stats/hourstotal.h"
+#include "stats/spreadsheetautomation.h"
 
 void YearlyChart::build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yearlyhours.h"
+#include "stats/yearlyhours.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "yearlyhours.h"
+#include "stats/yearlyhours.h"
 
-#include "periodquery.h"
+#include "stats/periodquery.h"
 
 std::vector<YearHours> YearlyHours::compute(DataSource &dataCalc, const QDate &start,
                                             int currentYear)

@@ -1,4 +1,4 @@
-#include "beep.h"
+#include "timecalc/beep.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "calcul.h"
+#include "timecalc/calcul.h"
 
-#include "beep.h"
-#include "digitfieldvalidator.h"
-#include "keyasciifilter.h"
-#include "messagebox.h"
-#include "sharedroutines.h"
+#include "shell/messagebox.h"
+#include "timecalc/beep.h"
+#include "timecalc/digitfieldvalidator.h"
+#include "widgets/digitkeyfilter.h"
+#include "widgets/keyasciifilter.h"
 
 #include <QStyle>
 #include <QToolBar>

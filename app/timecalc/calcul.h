@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runningtotal.h"
+#include "timecalc/runningtotal.h"
 #include "ui_calcul.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "digitfieldvalidator.h"
+#include "timecalc/digitfieldvalidator.h"
 
 DigitFieldValidator::DigitFieldValidator(int maxDigits, QObject *parent)
     : QValidator(parent)

@@ -1,4 +1,4 @@
-#include "runningtotal.h"
+#include "timecalc/runningtotal.h"
 
 RunningTotal::Outcome RunningTotal::add(qint64 hours, qint64 minutes)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avions.h"
+#include "aircraft/avions.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

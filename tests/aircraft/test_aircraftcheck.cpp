@@ -1,5 +1,5 @@
 // The checks and upper-casing that every save of the aircraft register goes through.
-#include "aircraftcheck.h"
+#include "aircraft/aircraftcheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The aircraft register as the logbook window opens it, through the program's own windows.
-#include "avions.h"
+#include "aircraft/avions.h"
+#include "logbook/zivada.h"
 #include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
-#include "zivada.h"
 
 #include <functional>
 #include <gtest/gtest.h>

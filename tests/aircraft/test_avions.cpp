@@ -1,8 +1,8 @@
 // The aircraft register driven through its real widgets, against a logbook file of its own.
-#include "aircraftcheck.h"
-#include "avions.h"
+#include "aircraft/aircraftcheck.h"
+#include "aircraft/avions.h"
+#include "aircraft/navigationbar.h"
 #include "avionsdriver.h"
-#include "navigationbar.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 

@@ -3,8 +3,8 @@
 #include "accesslogbookfixture.h"
 #include "data/accesserror.h"
 #include "data/accesslogbookconversion.h"
+#include "data/sqliteconnection.h"
 #include "qtprinters.h"
-#include "sqliteconnection.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

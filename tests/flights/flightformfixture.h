@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ajout.h"
-#include "clock.h"
-#include "datecombo.h"
-#include "modif.h"
-#include "programend.h"
+#include "flights/ajout.h"
+#include "flights/modif.h"
+#include "logbook/zivada.h"
 #include "qtprinters.h"
+#include "shell/clock.h"
+#include "shell/programend.h"
 #include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
-#include "zivada.h"
+#include "widgets/datecombo.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
 // Which texts of the duration box are a number of minutes.
-#include "duration.h"
+#include "flights/duration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // DateValue on arbitrary text, as the C++ reader and as the SQL function of a real connection.
 // Invariants: a text reads as a date or as nothing; a date read writes back to the same date in
 // both forms the windows use; the SQL function agrees with the reader, or fails with its error.
-#include "datevalue.h"
+#include "data/datevalue.h"
+#include "data/sqliteconnection.h"
 #include "fuzzcheck.h"
-#include "sqliteconnection.h"
 
 #include <cstdio>
 #include <cstdlib>

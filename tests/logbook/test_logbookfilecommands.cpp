@@ -1,16 +1,16 @@
 // The Fichier menu's save, restore, export and import, through the logbook window's real menu
 // actions, with the file choices, the boxes and the clock replaced.
-#include "clock.h"
 #include "data/startupbackup.h"
-#include "filechooser.h"
 #include "lockingprocess.h"
 #include "logbook/csvimportdialog.h"
 #include "logbook/logbookfilecommands.h"
+#include "logbook/zivada.h"
 #include "qtprinters.h"
+#include "shell/clock.h"
+#include "shell/filechooser.h"
 #include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
-#include "zivada.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

@@ -1,7 +1,7 @@
 // Adds flights to a logbook the way the add-flight form does (AddNew, the seven fields,
 // Update, then Refresh of the ordered set) and prints "Num round n" once each Update returned.
 // Usage: flightwriter <database> <round> [count]; without a count it writes until killed.
-#include "datasource.h"
+#include "data/datasource.h"
 #include "sampleflight.h"
 
 #include <cstdio>

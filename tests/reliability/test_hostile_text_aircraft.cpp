@@ -1,6 +1,6 @@
 // Hostile texts typed into every box of the aircraft register reach the file byte for byte,
 // upper-cased as the register stores them, and read back into the boxes unchanged.
-#include "avions.h"
+#include "aircraft/avions.h"
 #include "avionsdriver.h"
 #include "hostiletext.h"
 #include "tempprogramfolder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheetautomation.h"
+#include "stats/spreadsheetautomation.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clock.h"
-#include "datecombo.h"
-#include "heures.h"
+#include "shell/clock.h"
+#include "stats/heures.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
+#include "widgets/datecombo.h"
 
 #include "qtprinters.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The logbook's "Graphiques et heures de vol" opens the statistics modally, loaded afresh.
+#include "logbook/zivada.h"
 #include "statsfixture.h"
 #include "tarvelinwindows.h"
-#include "zivada.h"
 
 #include <QApplication>
 #include <QTimer>

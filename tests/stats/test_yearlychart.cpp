@@ -1,11 +1,11 @@
-#include "cellrange.h"
-#include "desktopopener.h"
 #include "recordingautomation.h"
+#include "stats/cellrange.h"
+#include "stats/desktopopener.h"
+#include "stats/workbookpackage.h"
+#include "stats/xlsxautomation.h"
+#include "stats/yearlychart.h"
 #include "statsfixture.h"
-#include "workbookpackage.h"
-#include "xlsxautomation.h"
 #include "xlsxreader.h"
-#include "yearlychart.h"
 
 #include <cstdio>
 #include <QDir>

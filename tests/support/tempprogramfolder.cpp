@@ -1,6 +1,6 @@
 #include "tempprogramfolder.h"
 
-#include "programfolder.h"
+#include "shell/programfolder.h"
 
 #include <QFile>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "uirecorder.h"
 
-#include "soundcue.h"
+#include "shell/soundcue.h"
 
 UiRecorder::UiRecorder()
 {

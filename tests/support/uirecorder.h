@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagebox.h"
+#include "shell/messagebox.h"
 
 #include <QQueue>
 #include <QStringList>

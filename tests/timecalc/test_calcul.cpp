@@ -1,6 +1,6 @@
 // The hours-and-minutes calculator through its real widgets, offscreen.
-#include "beep.h"
-#include "calcul.h"
+#include "timecalc/beep.h"
+#include "timecalc/calcul.h"
 #include "uirecorder.h"
 
 #include <memory>

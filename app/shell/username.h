@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The name of the user logged on.
+QString UserName();
