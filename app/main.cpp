@@ -1,12 +1,14 @@
 #include "data/startupbackup.h"
 #include "logbook/logbookfilecommands.h"
 #include "logbook/zivada.h"
-#include "shell/accesslogbookoffer.h"
 #include "shell/accueil.h"
 #include "shell/clock.h"
+#include "shell/logbookplace.h"
+#include "shell/logbookstartup.h"
 #include "shell/programfolder.h"
 #include "shell/singleinstance.h"
 #include "shell/tarvelinapplication.h"
+#include "shell/windowsforward.h"
 #include "tarvelinwindows.h"
 
 #include <memory>
@@ -15,14 +17,19 @@ int main(int argc, char *argv[])
 {
     TarvelinApplication app(argc, argv);
 
-    const SingleInstance instance(QCoreApplication::applicationFilePath());
-    if (instance.anotherCopyRuns())
+    const QString logbookPath = LogbookPlace::find();
+    ProgramFolder::setDatabasePath(logbookPath);
+    SingleInstance instance(logbookPath);
+    if (instance.anotherCopyRuns()) {
+        instance.callRunningCopyForward();
         return 0;
-    if (!AccessLogbookOffer::run(ProgramFolder::databasePath()))
+    }
+    QObject::connect(&instance, &SingleInstance::forwardRequested, &WindowsForward::bring);
+    if (!LogbookStartup::prepare(logbookPath))
         return 1;
 
     // In the background from the very start: the splash's seconds are the copy's head start.
-    StartupBackup backup(ProgramFolder::databasePath(), Clock::now());
+    StartupBackup backup(logbookPath, Clock::now());
     backup.start();
 
     TarvelinWindows windows;

@@ -1,6 +1,8 @@
 #include "logbook/zivada.h"
 
 #include "logbook/flighttablemodel.h"
+#include "logbook/flighttotalspanel.h"
+#include "logbook/logbookwindowstate.h"
 #include "shell/childwindows.h"
 #include "shell/clock.h"
 #include "shell/controlhost.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -68,13 +71,16 @@ Zivada::Zivada(ChildWindows &children, QWidget *parent)
     today->setObjectName(QStringLiteral("StatusBarPanel1"));
     today->setMinimumWidth(1764 / twipsPerPixel);
     ui.StatusBar->addWidget(today);
+    ui.StatusBar->addWidget(new FlightTotalsPanel(*mModel));
 
     connect(ui.MSFlexGrid1, &QTableView::clicked, this, &Zivada::gridClicked);
+    connect(ui.MSFlexGrid1, &QTableView::doubleClicked, this, &Zivada::gridDoubleClicked);
     connect(ui.MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Zivada::gridCurrentChanged);
     // The Edition menu pops up over the header row as over the flights.
     ui.MSFlexGrid1->viewport()->installEventFilter(this);
     ui.MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
+    ui.MSFlexGrid1->installEventFilter(this);
     orderTabStops();
 
     loadWindow();
@@ -164,10 +170,12 @@ void Zivada::loadWindow()
     ui.MSFlexGrid1->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
     setEditCommandsEnabled(false);
 
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
+    // The first start's size and place; later starts give back the user's own.
+    resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    mWindowState = new LogbookWindowState(*this, *ui.MSFlexGrid1);
+    mWindowState->restore();
 }
 
 void Zivada::openDatabase(DataSource &source, const QString &statement)
@@ -205,6 +213,22 @@ void Zivada::gridClicked(const QModelIndex &index)
     setEditCommandsEnabled(true);
 }
 
+// A flight's row stands for its Num cell: the commands then run on that flight.
+void Zivada::chooseFlightOfRow(const QModelIndex &index)
+{
+    const QModelIndex num = mModel->index(index.row(), 0);
+    ui.MSFlexGrid1->setCurrentIndex(num);
+    gridClicked(num);
+}
+
+void Zivada::gridDoubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    chooseFlightOfRow(index);
+    editFlight();
+}
+
 void Zivada::gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     Q_UNUSED(current);
@@ -232,6 +256,15 @@ bool Zivada::eventFilter(QObject *watched, QEvent *event)
             return true; // the current cell stays where it is
         }
     }
+    if (watched == ui.MSFlexGrid1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        const QModelIndex current = ui.MSFlexGrid1->currentIndex();
+        if (current.isValid()) {
+            chooseFlightOfRow(current);
+            deleteFlight();
+        }
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -253,8 +286,10 @@ void Zivada::fileMenuClicked(int index)
 {
     if (index == FileAircraft)
         mChildren.showAircraftRegister(*this);
-    else if (index == FileQuit)
+    else if (index == FileQuit) {
+        mWindowState->save();
         ProgramEnd::now(0);
+    }
 }
 
 void Zivada::editMenuClicked(int index)

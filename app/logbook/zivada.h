@@ -8,6 +8,7 @@
 class ChildWindows;
 class DateCombo;
 class FlightTableModel;
+class LogbookWindowState;
 
 // The logbook window: every flight in a grid, newest first, and the hub that opens the other
 // windows.
@@ -52,6 +53,8 @@ private:
     void setEditCommandsEnabled(bool enabled);
     void bringOpenFormForward();
     void gridClicked(const QModelIndex &index);
+    void gridDoubleClicked(const QModelIndex &index);
+    void chooseFlightOfRow(const QModelIndex &index);
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
     void openDatabase(DataSource &source, const QString &statement);
@@ -67,6 +70,7 @@ private:
     DataSource mData1;
     DataSource mData2;
     FlightTableModel *mModel = nullptr;
+    LogbookWindowState *mWindowState = nullptr;
     QList<QAction *> mFileItems;
     QList<QAction *> mEditItems;
     DateCombo *mDateControl = nullptr;

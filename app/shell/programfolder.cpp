@@ -9,6 +9,12 @@ QString &overriddenFolder()
     static QString folder;
     return folder;
 }
+
+QString &chosenDatabase()
+{
+    static QString path;
+    return path;
+}
 } // namespace
 
 QString ProgramFolder::path()
@@ -23,9 +29,8 @@ void ProgramFolder::setPath(const QString &folder)
     overriddenFolder() = folder;
 }
 
-QString ProgramFolder::filePath(const QString &fileName)
+QString ProgramFolder::filePathIn(const QString &folder, const QString &fileName)
 {
-    const QString folder = path();
     const QString exact = folder + QLatin1Char('/') + fileName;
     if (QFileInfo::exists(exact))
         return exact;
@@ -35,4 +40,16 @@ QString ProgramFolder::filePath(const QString &fileName)
             return folder + QLatin1Char('/') + entry;
     }
     return exact;
+}
+
+QString ProgramFolder::databasePath()
+{
+    if (!chosenDatabase().isEmpty())
+        return chosenDatabase();
+    return filePath(QStringLiteral("Zivada.mdb"));
+}
+
+void ProgramFolder::setDatabasePath(const QString &path)
+{
+    chosenDatabase() = path;
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The folder that holds the program and the files it finds beside itself: the logbook
-// database and the sound cues. Tests point it at a temporary folder.
+// The folder that holds the program and the files it finds beside itself: the sound cues, the
+// schema and, in a portable folder, the logbook database. Tests point it at a temporary folder.
 class ProgramFolder
 {
 public:
@@ -12,7 +12,10 @@ public:
 
     // The folder, "/", then the file name; an existing entry whose name differs only in case
     // is taken instead, so "Zivada.mdb" and "Zivada.MDB" name the same file.
-    static QString filePath(const QString &fileName);
+    static QString filePath(const QString &fileName) { return filePathIn(path(), fileName); }
+    static QString filePathIn(const QString &folder, const QString &fileName);
 
-    static QString databasePath() { return filePath(QStringLiteral("Zivada.mdb")); }
+    // The logbook: the one set at start (see LogbookPlace), else the one beside the program.
+    static QString databasePath();
+    static void setDatabasePath(const QString &path);
 };

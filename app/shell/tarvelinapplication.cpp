@@ -11,6 +11,8 @@
 TarvelinApplication::TarvelinApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The user's settings file: $XDG_CONFIG_HOME/Tarvelin/Tarvelin.conf.
+    setOrganizationName(MessageBox::applicationTitle());
     setApplicationName(MessageBox::applicationTitle());
     setApplicationVersion(QStringLiteral("4.0.1"));
     loadFrenchTranslations();

@@ -82,7 +82,7 @@ void Heures::paintControls()
 void Heures::loadWindow()
 {
     mDataCalc.setConnect(QStringLiteral("Access 2000;"));
-    mDataCalc.setDatabaseName(ProgramFolder::filePath(QStringLiteral("Zivada.MDB")));
+    mDataCalc.setDatabaseName(ProgramFolder::databasePath());
     // The first flight in stored order; without ORDER BY the engine would answer through the
     // index on Date, which gives the earliest one.
     mDataCalc.setRecordSource(QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
