@@ -1,4 +1,5 @@
 // The logbook window through its real widgets, offscreen, on a temporary logbook.
+#include "logbook/flighttotalspanel.h"
 #include "logbook/zivada.h"
 #include "shell/childwindows.h"
 #include "shell/clock.h"
@@ -13,6 +14,8 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -40,6 +43,7 @@ protected:
     {
         Clock::setToday(QDate(2026, 12, 11));
         ProgramEnd::setHook([this](int code) { endCodes << code; });
+        QSettings().clear();
     }
     ~ZivadaTest() override
     {
@@ -315,5 +319,84 @@ TEST_F(ZivadaTest, TabGoesFromTheToolbarToTheStatusBarTheTwoControlsAndTheGrid)
             order << w->objectName();
     }
     EXPECT_EQ(order, named);
+}
+
+TEST_F(ZivadaTest, DoubleClickOnAnyCellOfAFlightOpensThatFlightInModifier)
+{
+    for (int day = 1; day <= 3; ++day)
+        folder.addFlight(QDate(2025, 1, day), "F-HABC", "C152", "Club", 45, "D");
+    openLogbook();
+    QTableView *grid = logbook->grid();
+    // As the platform sends it: a click, then the second press as a double-click.
+    const QPoint typeCell = grid->visualRect(index(1, 3)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, typeCell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, typeCell);
+    EXPECT_EQ(windows.opened, QStringList({"Modif 2"}));
+    EXPECT_EQ(index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 255));
+}
+
+TEST_F(ZivadaTest, DeleteKeyOnAnyCellAsksTheSameQuestionForThatFlightAndTheTotalsFollow)
+{
+    folder.addFlight(QDate(2025, 1, 1), "F-HABC", "C152", "Club", 45, "D");
+    folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 80, "S");
+    openLogbook();
+    auto *totals = logbook->statusBar()->findChild<QLabel *>("StatusBarTotals");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::text(2, 125));
+
+    clickCell(0, 4);
+    recorder.answerNext(MsgAnswer::No);
+    QTest::keyClick(logbook->grid(), Qt::Key_Delete);
+    EXPECT_EQ(recorder.events(),
+              QStringList({"sound:supprime.wav",
+                           "box:Voulez-vous vraiment supprimer l'enregistrement  2 ?"}));
+    EXPECT_EQ(folder.rows("SELECT Num FROM Tbl_Vols").size(), 2);
+
+    recorder.answerNext(MsgAnswer::Yes);
+    QTest::keyClick(logbook->grid(), Qt::Key_Delete);
+    EXPECT_EQ(folder.rows("SELECT Num FROM Tbl_Vols"), QVector<QVariantList>({{1}}));
+    QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(1, 45));
+
+    // A change made elsewhere (a restore, an import) shows once the grid is read again.
+    folder.addFlight(QDate(2025, 2, 1), "F-HABC", "C152", "Club", 600, "S");
+    logbook->refreshFlights();
+    QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(2, 645));
+}
+
+TEST(FlightTotalsText, SaysFlightsAndHoursInFrench)
+{
+    const QString thin(QChar(0x202F));
+    const struct
+    {
+        qint64 flights, minutes;
+        QString text;
+    } cases[] = {
+        {0, 0, "0 vol · 0 h 00 min"},
+        {1, 59, "1 vol · 0 h 59 min"},
+        {2, 60, "2 vols · 1 h 00 min"},
+        {1234, 2345 * 60 + 7, "1" + thin + "234 vols · 2" + thin + "345 h 07 min"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FlightTotalsPanel::text(c.flights, c.minutes), c.text) << c.flights;
+}
+
+TEST_F(ZivadaTest, WindowGrowsAndComesBackAtItsSizeWithItsColumnWidths)
+{
+    openLogbook();
+    const QSize firstStart = logbook->size();
+    EXPECT_EQ(firstStart.width(), 630);
+    EXPECT_TRUE(logbook->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(logbook->minimumSize(), logbook->maximumSize());
+
+    logbook->resize(1000, 700);
+    const int gridWidth = logbook->grid()->width();
+    EXPECT_GT(gridWidth, firstStart.width());
+    logbook->grid()->setColumnWidth(7, 612);
+    logbook->fileMenuClicked(2); // Quitter
+    ASSERT_EQ(endCodes, QList<int>({0}));
+
+    openLogbook();
+    EXPECT_EQ(logbook->size(), QSize(1000, 700));
+    EXPECT_EQ(logbook->grid()->columnWidth(7), 612);
 }
 } // namespace
