@@ -25,8 +25,11 @@ Scenario (unittest.TestCase)
         and the given files (name -> text), starts the program with the arguments (names of
         those files among them), clicks the splash away and waits for the logbook window
     program_folder() -> path     an empty temporary folder, for a program folder made by hand
-    launch(folder, program="tarvelin", lang=..., arguments=()) -> Program
-                                 starts a program of that folder as it is (no splash handling)
+    launch(folder, program="tarvelin", lang=..., arguments=(), environment={}, user=None)
+        -> Program               starts a program of that folder as it is (no splash handling),
+                                 with those variables added to its environment, and as that
+                                 user (through setpriv) when one is named
+    (start() takes environment= too)
     flight(date, avion=..., type=..., societe=..., duree=60, vol="S", commentaires="", num=None)
         -> a row for start(flights=...); date is ISO text, or None for a Null date
 
@@ -406,7 +409,8 @@ class Box(Node):
 
 
 class Program:
-    def __init__(self, session, folder, executable, lang, arguments=()):
+    def __init__(self, session, folder, executable, lang, arguments=(), environment={},
+                 user=None):
         self.session = session
         self.folder = folder
         self.database = os.path.join(folder, "Zivada.mdb")
@@ -417,10 +421,13 @@ class Program:
                            LANG=lang, LC_ALL="", LANGUAGE="", TZ="Europe/Paris",
                            HOME=session.private_folder("home"),
                            PATH=bin_folder + os.pathsep + os.environ.get("PATH", ""),
-                           QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false")
+                           QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false",
+                           **environment)
+        # setpriv runs the program in its own process, so the process is still the program's.
+        as_user = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups"] if user else []
         self.stderr_path = os.path.join(self.own_folder, "stderr.txt")
         with open(self.stderr_path, "wb") as stderr:
-            self.process = subprocess.Popen([os.path.join(folder, executable), *arguments],
+            self.process = subprocess.Popen([*as_user, os.path.join(folder, executable), *arguments],
                                             cwd=folder,
                                             env=environment, stdout=subprocess.DEVNULL,
                                             stderr=stderr)
@@ -655,7 +662,7 @@ class Scenario(unittest.TestCase):
         cls.session.close()
 
     def start(self, flights=(), aircraft=(), lang="fr_FR.UTF-8", program="tarvelin", files={},
-              arguments=()):
+              arguments=(), environment={}):
         folder = self.program_folder()
         shutil.copytree(PROGRAM_FOLDER, folder, dirs_exist_ok=True)
         database = os.path.join(folder, "Zivada.mdb")
@@ -665,7 +672,7 @@ class Scenario(unittest.TestCase):
         for name, text in files.items():
             with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
                 file.write(text)
-        app = self.launch(folder, program, lang, arguments)
+        app = self.launch(folder, program, lang, arguments, environment)
         if program == "tarvelin":
             self.click_splash_away(app)
             app.window("Tarvelin")
@@ -678,9 +685,10 @@ class Scenario(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         return folder
 
-    def launch(self, folder, program="tarvelin", lang="fr_FR.UTF-8", arguments=()):
+    def launch(self, folder, program="tarvelin", lang="fr_FR.UTF-8", arguments=(), environment={},
+               user=None):
         """Starts a program of a folder as it is, and no more; stopped at the end of the test."""
-        app = Program(self.session, folder, program, lang, arguments)
+        app = Program(self.session, folder, program, lang, arguments, environment, user)
         self.addCleanup(app.stop)
         return app
 
