@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""A pilot works the grid with quick hands: a double-click on a flight's comment opens that
+flight for editing; the Delete key on another flight's aircraft asks the usual question and
+deletes it on "Oui"; the status bar counts the flights and their time all along."""
+
+import driver
+from driver import BUTTON, LABEL, TABLE, TEXT, flight, run
+
+import pyatspi
+
+
+def cell_centre(table, row, column):
+    cell = table.accessible.queryTable().getAccessibleAt(row, column)
+    extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return str(extents.x + extents.width // 2), str(extents.y + extents.height // 2)
+
+
+class GridHands(driver.Scenario):
+    @staticmethod
+    def window_showing(app, text):
+        for window in app.windows():
+            if any(box.text == text for box in window.find_all(TEXT)):
+                return window
+        return None
+
+    def test_double_click_edits_and_delete_key_deletes_the_flight_of_the_row(self):
+        app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],
+                         flights=[flight("2024-05-01", duree=45, commentaires="Navigation"),
+                                  flight("2024-05-02", duree=80, commentaires="Tours de piste")])
+        logbook = app.window("Tarvelin")
+        totals = logbook.find("2 vols · 2 h 05 min", LABEL)
+        grid = logbook.find("Vols", TABLE)
+
+        # Row 0 is the newest flight, its comment in the grid's visible part once scrolled to.
+        x, y = cell_centre(grid, 1, 3)
+        run("xdotool", "mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", "80", "1")
+        app.wait(lambda: not logbook.enabled, "the edit form open")
+        form = app.wait(lambda: self.window_showing(app, "Navigation"), "the form of flight 1")
+        form.find("Annuler", BUTTON).click()
+        app.wait(lambda: logbook.enabled, "the logbook released")
+
+        x, y = cell_centre(grid, 0, 2)
+        run("xdotool", "mousemove", "--sync", x, y, "click", "1")
+        app.key("Delete")
+        box = app.box()
+        self.assertEqual(box.name, "Supprimer enregistrement")
+        self.assertEqual(box.texts, ["Voulez-vous vraiment supprimer l'enregistrement  2 ?"])
+        box.answer("Oui")
+        app.wait(lambda: app.query("SELECT Num FROM Tbl_Vols") == [(1,)], "flight 2 deleted")
+        totals.wait_text("1 vol · 0 h 45 min")
+        self.assertEqual(app.quit(), 0)
+
+
+if __name__ == "__main__":
+    driver.main()
