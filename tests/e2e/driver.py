@@ -409,7 +409,7 @@ class Box(Node):
 
 
 class Program:
-    def __init__(self, session, folder, executable, lang, arguments=(), environment={},
+    def __init__(self, session, folder, executable, lang, arguments=(), extra_environment={},
                  user=None):
         self.session = session
         self.folder = folder
@@ -421,8 +421,8 @@ class Program:
                            LANG=lang, LC_ALL="", LANGUAGE="", TZ="Europe/Paris",
                            HOME=session.private_folder("home"),
                            PATH=bin_folder + os.pathsep + os.environ.get("PATH", ""),
-                           QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false",
-                           **environment)
+                           QT_LOGGING_RULES="qt.multimedia*=false;qt.accessibility*=false")
+        environment.update(extra_environment)
         # setpriv runs the program in its own process, so the process is still the program's.
         as_user = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups"] if user else []
         self.stderr_path = os.path.join(self.own_folder, "stderr.txt")
