@@ -61,6 +61,8 @@ private:
     void deleteFlight();
     void toggleDateControl();
     void toggleCalculatorControl();
+    void showHelpGuide();
+    void showAbout();
 
     Ui::Zivada ui;
     ChildWindows &mChildren;
