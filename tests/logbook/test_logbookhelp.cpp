@@ -1,7 +1,7 @@
 // The logbook's "?" menu and its pictures, through the real window, offscreen, on a temporary
 // logbook.
 #include "logbook/zivada.h"
-#include "shell/childwindows.h"
+#include "nowindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
@@ -17,16 +17,6 @@
 #include <sqlite3.h>
 
 namespace {
-class NoWindows : public ChildWindows
-{
-public:
-    void showAircraftRegister(Zivada &) override {}
-    void showAddFlight(Zivada &) override {}
-    void showEditFlight(Zivada &) override {}
-    void showHoursCalculator(Zivada &) override {}
-    void showHoursStatistics(Zivada &) override {}
-};
-
 class LogbookHelpTest : public testing::Test
 {
 protected:
