@@ -27,8 +27,8 @@ def check(condition, message):
         failures.append(message)
 
 
-def run(*command, cwd=None):
-    result = subprocess.run(command, cwd=cwd, capture_output=True, text=True)
+def run(*command, cwd=None, env=None):
+    result = subprocess.run(command, cwd=cwd, env=env, capture_output=True, text=True)
     check(result.returncode == 0,
           f"{' '.join(map(str, command))} failed:\n{result.stdout}{result.stderr}")
     return result.stdout
@@ -98,10 +98,14 @@ def check_desktop_files(root):
 
 
 def check_portable_folder(build, scratch):
-    folder = scratch / "portable"
-    run("cmake", "--install", build, "--prefix", folder)
+    # Staged as a distribution would stage it: nothing may be written beside the stage.
+    prefix = scratch / "portable"
+    stage = scratch / "stage"
+    run("cmake", "--install", build, "--prefix", prefix, env=dict(os.environ, DESTDIR=str(stage)))
+    folder = stage / prefix.relative_to("/")
     for name in PROGRAM_FILES + ["Zivada.mdb"]:
         check((folder / name).is_file(), f"the portable folder lacks {name}")
+    check(not prefix.exists(), f"the install wrote beside its stage, into {prefix}")
     check(not (folder / "usr").exists() and not (folder / "share").exists(),
           "desktop files landed in the portable folder")
 
