@@ -45,6 +45,9 @@ HelpGuide::HelpGuide(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    // A tool window beside the logbook, read while following it: never taken for a form that
+    // holds the logbook.
+    setWindowFlag(Qt::Tool);
     ui.txtGuide->setHtml(QString::fromUtf8(guide));
     connect(ui.cmdFermer, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -415,8 +415,14 @@ void Zivada::showHelpGuide()
 {
     // One guide, which stays open beside the logbook while the user follows it.
     auto *guide = findChild<HelpGuide *>();
-    if (!guide)
+    if (!guide) {
         guide = new HelpGuide(this);
+        // To the right of the logbook where the screen has room, so the grid stays in view.
+        const QRect beside(frameGeometry().topRight() + QPoint(1, 0), guide->size());
+        if (const QScreen *screen = this->screen();
+            screen && screen->availableGeometry().contains(beside))
+            guide->move(beside.topLeft());
+    }
     guide->show();
     guide->raise();
     guide->activateWindow();
