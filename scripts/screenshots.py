@@ -15,6 +15,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import driver  # noqa: E402
+from calccontrolstories import CHECK, extents  # noqa: E402
 from driver import BUTTON, COMBO, TEXT, flight  # noqa: E402
 
 DOCS = os.path.join(driver.SOURCE_TREE, "docs")
@@ -72,25 +73,49 @@ def corner(window):
             int(info.split("Absolute upper-left Y:")[1].split()[0]))
 
 
-def shoot(title, name):
-    window = driver.wait_until(
+def window_titled(title):
+    return driver.wait_until(
         lambda: run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").split(),
         f"the window {title}")[0]
-    time.sleep(0.5)  # the last paint after the window is shown
-    frame = frame_of(window)
-    width, height, rows = driver.xwd_pixels(driver.capture("-id", frame))
-    # Xvfb leaves a window's content out of its frame's picture: it is laid in from its own.
-    inner_width, _, inner_rows = driver.xwd_pixels(driver.capture("-id", window))
-    left = corner(window)[0] - corner(frame)[0]
-    top = corner(window)[1] - corner(frame)[1]
-    for y, inner_row in enumerate(inner_rows):
-        if 0 <= top + y < height and left + inner_width <= width:
+
+
+def lay_in(window, origin, rows):
+    """Lays a window's own picture into rows of the screen whose top left corner is origin."""
+    # Xvfb leaves a window's content out of its parents' pictures: each is laid in from its own.
+    width, height, own_rows = driver.xwd_pixels(driver.capture("-id", window))
+    left, top = (a - b for a, b in zip(corner(window), origin))
+    for y, own_row in enumerate(own_rows):
+        if 0 <= top + y < len(rows) and 0 <= left and (left + width) * 3 <= len(rows[top + y]):
             row = bytearray(rows[top + y])
-            row[left * 3:(left + inner_width) * 3] = inner_row
+            row[left * 3:(left + width) * 3] = own_row
             rows[top + y] = bytes(row)
+    return left, top, width, height
+
+
+def window_at(node):
+    """The X window of an accessible window without a title of its own, found by its place."""
+    place = extents(node)
+    return driver.wait_until(
+        lambda: [window for window in run("xdotool", "search", "--onlyvisible", "--name", "").split()
+                 if corner(window) == (place.x, place.y) and run("xdotool", "getwindowname", window).strip()],
+        "the X window of the calculator")[0]
+
+
+def shoot(name, *windows):
+    """Those X windows, with their frames, on the screen's background."""
+    time.sleep(0.5)  # the last paint after the windows are shown
+    width, height, rows = driver.xwd_pixels(driver.capture("-root"))
+    boxes = []
+    for window in windows:
+        boxes.append(lay_in(frame_of(window), (0, 0), rows))
+        lay_in(window, (0, 0), rows)
+    left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
+    right = max(box[0] + box[2] for box in boxes)
+    bottom = max(box[1] + box[3] for box in boxes)
     path = os.path.join(DOCS, name)
-    driver.write_png(path, width, height, rows)
-    print(f"{path}: {width}x{height}")
+    driver.write_png(path, right - left, bottom - top,
+                     [row[left * 3:right * 3] for row in rows[top:bottom]])
+    print(f"{path}: {right - left}x{bottom - top}")
 
 
 def crop_to_drawing(ppm_path):
@@ -135,7 +160,7 @@ class ReadmePictures(driver.Scenario):
         os.makedirs(DOCS, exist_ok=True)
         app = self.start(aircraft=AIRCRAFT, flights=FLIGHTS)
         logbook = app.window("Tarvelin")
-        shoot("Tarvelin", "logbook.png")
+        shoot("logbook.png", window_titled("Tarvelin"))
 
         app.menu("Edition", "Nouveau")
         form = app.window("Ajouter un vol")
@@ -146,23 +171,35 @@ class ReadmePictures(driver.Scenario):
         form.find("Commentaires", TEXT).click()
         app.type("Millau - Figeac")
         form.find("Vol", COMBO).choose("S")
-        shoot("Ajouter un vol", "flight-form.png")
+        shoot("flight-form.png", window_titled("Ajouter un vol"))
         form.find("Annuler", BUTTON).click()
         app.wait(lambda: logbook.enabled, "the logbook enabled again")
 
         logbook.find("Graphiques et heures de vol", BUTTON).click()
         hours = app.window("Heures")
         hours.find("Calculer", BUTTON).click()
-        shoot("Heures", "totals.png")
+        shoot("totals.png", window_titled("Heures"))
         hours.find("Graphique Excel", BUTTON).click()
         opened = app.wait(app.opened, "the workbook handed to the spreadsheet program")
         draw_workbook(urllib.parse.unquote(urllib.parse.urlparse(opened[0][0]).path), "chart.png")
         app.wait(lambda: "Heures" not in [window.name for window in app.windows()],
                  "the hours window closed")
 
+        logbook_window = window_titled("Tarvelin")
+        logbook.find("Calculatrice", BUTTON).click()
+        app.wait(lambda: logbook.find("Nombre", TEXT).focused, "the focus in the number box")
+        app.type("125")
+        logbook.find("Ouvrir la calculatrice", CHECK).click()
+        calculator = app.wait(
+            lambda: [window for window in app.windows() if window.name == "Calculatrice"],
+            "the calculator")[0]
+        app.type("*4")
+        shoot("calculator.png", logbook_window, window_at(calculator))
+        app.key("Escape")
+
         logbook.find("Calcul d'heures", BUTTON).click()
         app.window("Calcul d'heures")
-        shoot("Calcul d'heures", "hours-calculator.png")
+        shoot("hours-calculator.png", window_titled("Calcul d'heures"))
 
 
 if __name__ == "__main__":
