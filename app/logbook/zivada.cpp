@@ -1,8 +1,11 @@
 #include "logbook/zivada.h"
 
+#include "logbook/abouttarvelin.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
+#include "logbook/helpguide.h"
 #include "logbook/logbookwindowstate.h"
+#include "logbook/toolicons.h"
 #include "shell/childwindows.h"
 #include "shell/clock.h"
 #include "shell/controlhost.h"
@@ -21,7 +24,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -102,6 +104,18 @@ void Zivada::buildMenus()
     for (int index : {EditModify, EditNew, EditDelete})
         connect(mEditItems[index], &QAction::triggered, this,
                 [this, index] { editMenuClicked(index); });
+
+    // The same pictures as the toolbar's where a command is on both.
+    const std::pair<QAction *, const char *> pictures[] = {
+        {ui.MNU_File_0, "aircraft"},      {ui.MNU_File_2, "quit"},
+        {ui.MNU_Edit_0, "flight-edit"},   {ui.MNU_Edit_1, "flight-new"},
+        {ui.MNU_Edit_3, "flight-delete"},
+    };
+    for (const auto &[item, picture] : pictures)
+        item->setIcon(ToolIcons::icon(QLatin1String(picture)));
+
+    connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);
+    connect(ui.MNU_Aide_APropos, &QAction::triggered, this, &Zivada::showAbout);
 }
 
 void Zivada::buildToolbar()
@@ -110,20 +124,21 @@ void Zivada::buildToolbar()
     {
         int index;
         const char *toolTip;
-        QStyle::StandardPixmap picture;
+        const char *picture;
     };
     static const Button buttons[] = {
-        {Quit, "Quitter", QStyle::SP_DialogCloseButton},
-        {Aircraft, "Avions", QStyle::SP_DirHomeIcon},
-        {Calendar, "Calendrier", QStyle::SP_FileDialogDetailedView},
-        {Calculator, "Calculatrice", QStyle::SP_ComputerIcon},
-        {HoursCalc, "Calcul d'heures", QStyle::SP_BrowserReload},
-        {Hours, "Graphiques et heures de vol", QStyle::SP_FileDialogInfoView},
+        {Quit, "Quitter", "quit"},
+        {Aircraft, "Avions", "aircraft"},
+        {Calendar, "Calendrier", "calendar"},
+        {Calculator, "Calculatrice", "calculator"},
+        {HoursCalc, "Calcul d'heures", "hours-calculator"},
+        {Hours, "Graphiques et heures de vol", "hours-chart"},
     };
     for (const Button &button : buttons) {
         ui.Toolbar->addSeparator();
         const QString tip = QString::fromUtf8(button.toolTip);
-        QAction *action = ui.Toolbar->addAction(style()->standardIcon(button.picture), tip);
+        QAction *action =
+            ui.Toolbar->addAction(ToolIcons::icon(QLatin1String(button.picture)), tip);
         action->setObjectName(QStringLiteral("Toolbar_Button_%1").arg(button.index));
         action->setToolTip(tip);
         const int index = button.index;
@@ -429,4 +444,28 @@ void Zivada::bringOpenFormForward()
             return;
         }
     }
+}
+
+void Zivada::showHelpGuide()
+{
+    // One guide, which stays open beside the logbook while the user follows it.
+    auto *guide = findChild<HelpGuide *>();
+    if (!guide) {
+        guide = new HelpGuide(this);
+        // To the right of the logbook where the screen has room, so the grid stays in view.
+        const QRect beside(frameGeometry().topRight() + QPoint(1, 0), guide->size());
+        if (const QScreen *screen = this->screen();
+            screen && screen->availableGeometry().contains(beside))
+            guide->move(beside.topLeft());
+    }
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+}
+
+void Zivada::showAbout()
+{
+    auto *about = new AboutTarvelin(ProgramFolder::databasePath(), this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }

@@ -64,6 +64,8 @@ private:
     void deleteFlight();
     void toggleDateControl();
     void toggleCalculatorControl();
+    void showHelpGuide();
+    void showAbout();
 
     Ui::Zivada ui;
     ChildWindows &mChildren;

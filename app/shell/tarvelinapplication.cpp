@@ -4,6 +4,7 @@
 #include "shell/messagebox.h"
 #include "shell/programend.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,6 +16,9 @@ TarvelinApplication::TarvelinApplication(int &argc, char **argv)
     setOrganizationName(MessageBox::applicationTitle());
     setApplicationName(MessageBox::applicationTitle());
     setApplicationVersion(QStringLiteral("4.0.1"));
+    // Task bars match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("fr.tarvelin.Tarvelin"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvelin")));
     loadFrenchTranslations();
 }
 

@@ -160,6 +160,7 @@ class Session:
                           .returncode == 0, "openbox")
             self.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
             self.wait_for(self.accessibility_bus_up, "at-spi-bus")
+            wait_until(self.registry_answers, "the accessibility registry")
         except BaseException:
             self.close()
             raise
@@ -222,6 +223,15 @@ class Session:
         return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                               capture_output=True).returncode == 0
+
+    @staticmethod
+    def registry_answers():
+        # A client that cannot register with the registry aborts in the accessibility library
+        # itself, which no try can catch: so a throwaway process registers first, and the
+        # registry is up before this one or any program asks it anything.
+        probe = "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"
+        return subprocess.run([sys.executable, "-c", probe], capture_output=True,
+                              timeout=60).returncode == 0
 
     def spawn(self, name, command, **options):
         with open(os.path.join(self.folder, name + ".log"), "wb") as log:

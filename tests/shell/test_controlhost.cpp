@@ -3,7 +3,7 @@
 // logbook's "Calculatrice" button with and without it.
 
 #include "logbook/zivada.h"
-#include "shell/childwindows.h"
+#include "nowindows.h"
 #include "shell/controlhost.h"
 #include "shell/programfolder.h"
 #include "tempprogramfolder.h"
@@ -25,16 +25,6 @@
 namespace {
 
 const QString progId = QStringLiteral("Orvane.QelCbCalc");
-
-class NoWindows : public ChildWindows
-{
-public:
-    void showAircraftRegister(Zivada &) override {}
-    void showAddFlight(Zivada &) override {}
-    void showEditFlight(Zivada &) override {}
-    void showHoursCalculator(Zivada &) override {}
-    void showHoursStatistics(Zivada &) override {}
-};
 
 // Each test has its own registry (XDG data folder) and its own program folder.
 class ControlHostTest : public testing::Test

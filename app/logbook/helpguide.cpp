@@ -1,0 +1,53 @@
+#include "logbook/helpguide.h"
+
+namespace {
+// The order a new user meets things in: the register feeds the flight forms, so it comes first.
+const char *const guide = R"(
+<h2>Premiers pas avec Tarvelin</h2>
+
+<h3>1. D’abord les avions</h3>
+<p>Ouvrez <b>Fichier › Avions</b> (ou le bouton <b>Avions</b> de la barre d’outils) et
+ajoutez chaque avion que vous pilotez : son immatriculation, son type et sa société ou son
+club. Les formulaires de vol reprennent le type et la société de l’avion choisi. Sur un carnet
+vide, <b>Edition › Nouveau</b> ouvre d’abord ce registre.</p>
+
+<h3>2. Puis les vols</h3>
+<p><b>Edition › Nouveau</b> ouvre le formulaire « Ajouter un vol » : la date, l’avion, la
+durée en minutes, le vol (<b>S</b> en solo, <b>D</b> en instruction) et des commentaires,
+puis <b>Ajouter</b>. La grille montre les vols du plus récent au plus ancien.</p>
+
+<h3>3. Choisir un vol</h3>
+<p>Cliquez sur le numéro du vol, dans la colonne <b>Num</b> : la case passe en bleu clair et
+<b>Modifier</b> et <b>Supprimer</b> deviennent possibles, dans le menu Edition comme dans le
+menu du clic droit sur la grille. Un clic dans une autre colonne les retire.</p>
+
+<h3>4. Les totaux et le graphique</h3>
+<p>Le bouton <b>Graphiques et heures de vol</b> totalise les heures d’une période (depuis le,
+jusqu’au) : tous les vols, les vols en solo ou les vols d’instruction, pour un type d’avion ou
+pour tous. <b>Graphique Excel</b> écrit un classeur des heures par année dans vos Documents et
+l’ouvre dans votre tableur. Le bouton <b>Calcul d’heures</b> additionne des heures et des
+minutes, pour reporter les totaux d’une page de carnet à l’autre.</p>
+
+<h3>5. Les sauvegardes</h3>
+<p>À chaque démarrage, quand le carnet a changé, Tarvelin en fait une copie dans le dossier
+<b>Sauvegardes</b> à côté du carnet. Chaque copie est vérifiée ; les 10 plus récentes sont
+gardées, ainsi que la plus récente de chacun des 12 derniers mois.</p>
+<p><b>Fichier › Sauvegarder le carnet…</b> écrit une copie vérifiée où vous voulez.
+<b>Restaurer une sauvegarde…</b> vérifie le fichier choisi, garde d’abord le carnet actuel
+dans Sauvegardes, puis le remplace. <b>Exporter les vols…</b> et <b>Importer des vols…</b>
+échangent les vols avec un tableur, en fichier CSV.</p>
+<p>L’emplacement du carnet et de ses sauvegardes est donné dans <b>? › À propos de
+Tarvelin</b>.</p>
+)";
+} // namespace
+
+HelpGuide::HelpGuide(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    // A tool window beside the logbook, read while following it: never taken for a form that
+    // holds the logbook.
+    setWindowFlag(Qt::Tool);
+    ui.txtGuide->setHtml(QString::fromUtf8(guide));
+    connect(ui.cmdFermer, &QPushButton::clicked, this, &QDialog::close);
+}
