@@ -5,12 +5,13 @@
 #include <sqlite3.h>
 
 namespace {
-void bind(SqliteConnection &connection, sqlite3_stmt *statement, int index, const QVariant &value)
+void bindValue(SqliteConnection &connection, sqlite3_stmt *statement, int index,
+               const QVariant &value)
 {
     int result = SQLITE_OK;
     if (value.isNull()) {
         result = sqlite3_bind_null(statement, index);
-    } else if (value.typeId() == QMetaType::LongLong) {
+    } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
         result = sqlite3_bind_int64(statement, index, value.toLongLong());
     } else if (value.typeId() == QMetaType::Double) {
         result = sqlite3_bind_double(statement, index, value.toDouble());
@@ -36,11 +37,16 @@ BoundStatement::~BoundStatement()
 
 void BoundStatement::run(const QVariantList &values)
 {
-    sqlite3_reset(mStatement);
-    for (int i = 0; i < values.size(); ++i)
-        bind(mConnection, mStatement, i + 1, values[i]);
+    bind(values);
     if (sqlite3_step(mStatement) != SQLITE_DONE)
         mConnection.raise();
+}
+
+void BoundStatement::bind(const QVariantList &values)
+{
+    sqlite3_reset(mStatement);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(mConnection, mStatement, i + 1, values[i]);
 }
 
 QVector<QVariantList> BoundStatement::rows()

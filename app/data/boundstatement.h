@@ -8,8 +8,8 @@ class SqliteConnection;
 struct sqlite3_stmt;
 
 // One prepared statement on a connection, run with its values bound in order (an invalid
-// QVariant for Null, qint64, double, anything else as text) and read back with each value in
-// the kind SQLite stored it in. Engine errors raise EngineError.
+// QVariant for Null, integers, double, anything else as text: a QDate as its ISO text) and read
+// back with each value in the kind SQLite stored it in. Engine errors raise EngineError.
 class BoundStatement
 {
 public:
@@ -18,7 +18,10 @@ public:
     BoundStatement(const BoundStatement &) = delete;
     BoundStatement &operator=(const BoundStatement &) = delete;
 
+    // Binds the values and runs a statement that yields no row.
     void run(const QVariantList &values);
+    // Binds the values of a query before its rows() are read.
+    void bind(const QVariantList &values);
     QVector<QVariantList> rows();
 
 private:

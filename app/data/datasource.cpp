@@ -23,6 +23,15 @@ void DataSource::refresh()
     emit refreshed();
 }
 
+void DataSource::open(std::shared_ptr<SqliteConnection> connection, const QString &statement)
+{
+    mConnection = std::move(connection);
+    mConnect = QStringLiteral("Access 2000;");
+    mDatabaseName = mConnection->path();
+    mRecordSource = statement;
+    refresh();
+}
+
 void DataSource::bind(const QString &field, std::function<QVariant()> read,
                       std::function<void(const QVariant &)> show)
 {

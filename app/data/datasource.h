@@ -29,6 +29,8 @@ public:
 
     // Opens a new record set from the current settings, on its first row.
     void refresh();
+    // Points the source at an open connection's file with a statement, and refreshes.
+    void open(std::shared_ptr<SqliteConnection> connection, const QString &statement);
     Recordset &recordset() { return *mRecordset; }
 
     // A control that shows the current row's value of a field and that updateRecord() reads.

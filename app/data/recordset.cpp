@@ -426,11 +426,40 @@ void Recordset::remove()
     if (sqlite3_step(statement.handle) != SQLITE_DONE)
         mConnection->raise();
     transaction.commit();
+    dropRow(mCurrent);
+}
 
-    const auto first = mCells.begin() + qsizetype(mCurrent) * qsizetype(mFields.size());
+int Recordset::rowOf(qint64 rowId) const
+{
+    const auto found = std::find(mRowIds.begin(), mRowIds.end(), rowId);
+    return found == mRowIds.end() ? -1 : int(found - mRowIds.begin());
+}
+
+void Recordset::insertRow(int row, qint64 rowId)
+{
+    mRowIds.insert(mRowIds.begin() + row, rowId);
+    mCells.insert(mCells.begin() + qsizetype(row) * qsizetype(mFields.size()), mFields.size(),
+                  Cell());
+    if (row <= mCurrent)
+        ++mCurrent;
+    rereadRow(rowId, row);
+}
+
+void Recordset::refreshRow(int row)
+{
+    rereadRow(mRowIds[row], row);
+}
+
+// A row at the current position leaves the next one there, as after a deletion.
+void Recordset::dropRow(int row)
+{
+    const auto first = mCells.begin() + qsizetype(row) * qsizetype(mFields.size());
     mCells.erase(first, first + qsizetype(mFields.size()));
-    mRowIds.erase(mRowIds.begin() + mCurrent);
-    mCurrentRemoved = true;
+    mRowIds.erase(mRowIds.begin() + row);
+    if (row < mCurrent)
+        --mCurrent;
+    else if (row == mCurrent)
+        mCurrentRemoved = true;
 }
 
 qint64 Recordset::bookmark() const

@@ -51,6 +51,12 @@ public:
     void remove();
     EditMode editMode() const { return mEditMode; }
 
+    // One row kept in step with a write made elsewhere, without reading the whole set again.
+    int rowOf(qint64 rowId) const; // -1 when the set does not hold it
+    void insertRow(int row, qint64 rowId);
+    void refreshRow(int row);
+    void dropRow(int row);
+
     qint64 bookmark() const;
     void setBookmark(qint64 bookmark);
     qint64 lastModified() const { return mLastModified; }

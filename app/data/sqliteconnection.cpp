@@ -5,6 +5,7 @@
 #include "data/logbookschema.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 // DateValue("dd/mm/yyyy") as the statements of the windows write it: the stored ISO form.
@@ -29,9 +30,15 @@ SqliteConnection::SqliteConnection(const QString &path)
     if (sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags, nullptr) != SQLITE_OK) {
         const QString text =
             mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("out of memory");
+        const int code = mDb ? sqlite3_extended_errcode(mDb) : SQLITE_NOMEM;
         sqlite3_close(mDb);
         mDb = nullptr;
-        throw EngineError(text);
+        throw EngineError(text, code);
+    }
+    struct stat opened = {};
+    if (::stat(path.toUtf8().constData(), &opened) == 0) {
+        mDevice = opened.st_dev;
+        mInode = opened.st_ino;
     }
     try {
         configure();
@@ -70,7 +77,7 @@ void SqliteConnection::checkTables()
 void SqliteConnection::checkWritable()
 {
     if (sqlite3_db_readonly(mDb, "main") == 1)
-        throw EngineError(QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
+        throw EngineError(QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)), SQLITE_READONLY);
     // Taking the write lock once tells at open whether another process holds the file.
     exec("BEGIN IMMEDIATE");
     exec("ROLLBACK");
@@ -96,5 +103,15 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
 
 void SqliteConnection::raise() const
 {
-    throw EngineError(QString::fromUtf8(sqlite3_errmsg(mDb)));
+    throw EngineError(QString::fromUtf8(sqlite3_errmsg(mDb)), sqlite3_extended_errcode(mDb));
+}
+
+void SqliteConnection::checkSameFile() const
+{
+    struct stat now = {};
+    if (::stat(mPath.toUtf8().constData(), &now) == 0 && now.st_dev == mDevice &&
+        now.st_ino == mInode)
+        return;
+    throw EngineError(QStringLiteral("the logbook file was deleted or replaced"),
+                      SQLITE_READONLY_DBMOVED);
 }

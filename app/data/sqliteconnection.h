@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <sys/types.h>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +25,9 @@ public:
 
     // Raises the engine's text for the last failed call.
     [[noreturn]] void raise() const;
+    // Raises when the file at the path is no longer the one opened (deleted, or replaced by
+    // another file): the engine would only say the database is read-only.
+    void checkSameFile() const;
 
     // How long a statement waits for another process's lock before it fails.
     static constexpr int busyTimeoutMs = 2000;
@@ -35,4 +39,6 @@ private:
 
     sqlite3 *mDb = nullptr;
     QString mPath;
+    dev_t mDevice = 0;
+    ino_t mInode = 0;
 };

@@ -1,8 +1,8 @@
 #include "stats/heures.h"
 
+#include "data/flightstore.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 #include "stats/periodquery.h"
 #include "stats/xlsxautomation.h"
 #include "stats/yearlychart.h"
@@ -45,8 +45,9 @@ QIcon chartIcon()
 }
 } // namespace
 
-Heures::Heures(QWidget *parent)
+Heures::Heures(FlightStore &store, QWidget *parent)
     : QDialog(parent)
+    , mStore(store)
     , mAutomationFactory(
           [] { return std::make_unique<XlsxAutomation>(XlsxAutomation::documentsFolder()); })
 {
@@ -81,12 +82,10 @@ void Heures::paintControls()
 
 void Heures::loadWindow()
 {
-    mDataCalc.setConnect(QStringLiteral("Access 2000;"));
-    mDataCalc.setDatabaseName(ProgramFolder::filePath(QStringLiteral("Zivada.MDB")));
     // The first flight in stored order; without ORDER BY the engine would answer through the
     // index on Date, which gives the earliest one.
-    mDataCalc.setRecordSource(QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
-    mDataCalc.refresh();
+    mDataCalc.open(mStore.connection(),
+                   QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
     // Flights without a readable date are passed over; with none the control keeps its own date.
     for (Recordset &rows = mDataCalc.recordset(); !rows.eof(); rows.moveNext()) {
         if (const QDate first = rows.field(QStringLiteral("Date")).toDate(); first.isValid()) {

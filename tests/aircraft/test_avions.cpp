@@ -32,7 +32,7 @@ const QString newAircraft = QStringLiteral("--AU-");
 class AvionsTest : public testing::Test
 {
 protected:
-    std::unique_ptr<Avions> open() { return openAvions(&logbook); }
+    std::unique_ptr<Avions> open() { return openAvions(store, &logbook); }
 
     void addThreeAircraft()
     {
@@ -113,6 +113,7 @@ protected:
     }
 
     TempProgramFolder folder;
+    FlightStore store{folder.databasePath()};
     UiRecorder recorder;
     QWidget logbook;
 };
@@ -369,7 +370,7 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
 
     logbook.setEnabled(true);
     {
-        Avions neverShown(&logbook);
+        Avions neverShown(store, &logbook);
     }
     EXPECT_TRUE(logbook.isEnabled());
 }

@@ -21,14 +21,14 @@ namespace {
 class RecordingWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(Zivada &) override { opened << "Avions"; }
-    void showAddFlight(Zivada &) override { opened << "Ajout"; }
-    void showEditFlight(Zivada &logbook) override
+    void showAircraftRegister(QWidget &, FlightStore &) override { opened << "Avions"; }
+    void showAddFlight(QWidget &, FlightStore &) override { opened << "Ajout"; }
+    void showEditFlight(QWidget &, FlightStore &, qint64 num) override
     {
-        opened << QStringLiteral("Modif %1").arg(logbook.selectedNum());
+        opened << QStringLiteral("Modif %1").arg(num);
     }
-    void showHoursCalculator(Zivada &) override { opened << "Calcul"; }
-    void showHoursStatistics(Zivada &) override { opened << "Heures"; }
+    void showHoursCalculator(QWidget &) override { opened << "Calcul"; }
+    void showHoursStatistics(QWidget &, FlightStore &) override { opened << "Heures"; }
 
     QStringList opened;
 };
