@@ -25,8 +25,6 @@ public:
     QVector<QVariantList> rows();
 
 private:
-    QVariant columnValue(int column) const;
-
     SqliteConnection &mConnection;
     sqlite3_stmt *mStatement;
 };

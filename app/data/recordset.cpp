@@ -4,6 +4,7 @@
 #include "data/engineerror.h"
 #include "data/sqliteconnection.h"
 #include "data/sqlitetransaction.h"
+#include "data/sqlitevalue.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -45,43 +46,24 @@ QString statementWithRowId(const QString &statement)
     return QStringLiteral("SELECT rowid, ") + statement.mid(match.capturedEnd());
 }
 
+// A date field takes a date written as text or with a time too, stored in its ISO form.
+QVariant boundValue(const QVariant &value, bool isDate)
+{
+    if (!isDate)
+        return value;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QString) {
+        if (const QDate typed = parseDateValue(value.toString()); typed.isValid())
+            return typed;
+    }
+    return value;
+}
+
 void bindValue(SqliteConnection &connection, sqlite3_stmt *statement, int index,
                const QVariant &value, bool isDate)
 {
-    int result = SQLITE_OK;
-    if (value.isNull()) {
-        result = sqlite3_bind_null(statement, index);
-    } else if (isDate &&
-               (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime ||
-                parseDateValue(value.toString()).isValid())) {
-        const QDate date = value.typeId() == QMetaType::QString ? parseDateValue(value.toString())
-                                                                : value.toDate();
-        const QByteArray iso = date.toString(Qt::ISODate).toUtf8();
-        result =
-            sqlite3_bind_text(statement, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            result = sqlite3_bind_int64(statement, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            result = sqlite3_bind_double(statement, index, value.toDouble());
-            break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            result = sqlite3_bind_text(statement, index, text.constData(), int(text.size()),
-                                       SQLITE_TRANSIENT);
-        }
-        }
-    }
-    if (result != SQLITE_OK)
+    if (SqliteValue::bind(statement, index, boundValue(value, isDate)) != SQLITE_OK)
         connection.raise();
 }
 } // namespace
