@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <QCollator>
+#include <QDir>
 #include <QPainter>
 
 namespace {
@@ -158,13 +159,35 @@ void Heures::drawChart()
                                         "est postérieure à l'année en cours."));
         return;
     }
+    HandOverResult result;
     {
         const WaitCursor wait(this);
         const std::vector<YearHours> years = YearlyHours::compute(mDataCalc, start, currentYear);
         const std::unique_ptr<SpreadsheetAutomation> excel = mAutomationFactory();
-        YearlyChart::build(*excel, years);
+        result = YearlyChart::build(*excel, years);
     }
+    tellHandOver(result);
     close();
+}
+
+void Heures::tellHandOver(const HandOverResult &result)
+{
+    switch (result.outcome) {
+    case HandOverResult::Outcome::NotSaved:
+        MessageBox::show(QStringLiteral("Le classeur n'a pas pu être enregistré dans le dossier "
+                                        "%1 :\n%2")
+                             .arg(QDir::toNativeSeparators(result.path), result.error),
+                         MsgButtons::Ok, MsgIcon::Critical);
+        break;
+    case HandOverResult::Outcome::NotOpened:
+        MessageBox::show(QStringLiteral("Aucun programme n'a pu ouvrir le classeur. Il est "
+                                        "enregistré sous :\n%1")
+                             .arg(QDir::toNativeSeparators(result.path)),
+                         MsgButtons::Ok, MsgIcon::Information);
+        break;
+    case HandOverResult::Outcome::Done:
+        break;
+    }
 }
 
 void Heures::clearResult()

@@ -37,6 +37,8 @@ private:
     void fillTypes();
     void calculate();
     void drawChart();
+    // The window, not the workbook's back end, says what became of the workbook.
+    void tellHandOver(const HandOverResult &result);
     void clearResult();
     FlightSelection selection() const;
 
