@@ -5,7 +5,8 @@
 
 // An error of the database engine, carrying the engine's own text and result code. The
 // logbook shows that text and ends (see TarvelinApplication), except where a window that
-// writes catches a busy or replaced logbook and lets the user go on.
+// writes catches a busy or replaced logbook and lets the user go on, and where a backup, a
+// copy or an import turns it into a message of its own (LogbookFileError).
 class EngineError : public std::runtime_error
 {
 public:
@@ -13,6 +14,10 @@ public:
         : std::runtime_error(text.toStdString())
         , mText(text)
         , mCode(code)
+    {}
+
+    EngineError(int code, const QString &text)
+        : EngineError(text, code)
     {}
 
     const QString &text() const { return mText; }
