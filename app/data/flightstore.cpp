@@ -41,17 +41,26 @@ const QString &FlightStore::path() const
     return mConnection->path();
 }
 
-std::optional<FlightRecord> FlightStore::flight(qint64 num) const
+std::optional<QVariantList> FlightStore::firstRow(const QString &sql,
+                                                  const QVariantList &values) const
 {
-    BoundStatement select(*mConnection,
-                          QStringLiteral("SELECT Date, Avion, Type, \"Société\", \"Durée\", Vol, "
-                                         "Commentaires FROM Tbl_Vols WHERE Num = ?"));
-    select.bind({num});
+    BoundStatement select(*mConnection, sql);
+    select.bind(values);
     const QVector<QVariantList> rows = select.rows();
     if (rows.isEmpty())
         return std::nullopt;
-    const QVariantList &row = rows.first();
-    return FlightRecord{storedDate(row[0]), row[1], row[2], row[3], row[4], row[5], row[6]};
+    return rows.first();
+}
+
+std::optional<FlightRecord> FlightStore::flight(qint64 num) const
+{
+    const auto row = firstRow(QStringLiteral("SELECT Date, Avion, Type, \"Société\", \"Durée\", "
+                                             "Vol, Commentaires FROM Tbl_Vols WHERE Num = ?"),
+                              {num});
+    if (!row)
+        return std::nullopt;
+    const QVariantList &f = *row;
+    return FlightRecord{storedDate(f[0]), f[1], f[2], f[3], f[4], f[5], f[6]};
 }
 
 FlightStore::Written FlightStore::write(const QString &sql, const QVariantList &values)
@@ -114,14 +123,12 @@ QStringList FlightStore::registrations() const
 
 std::optional<AircraftRecord> FlightStore::aircraft(const QString &registration) const
 {
-    BoundStatement select(*mConnection,
-                          QStringLiteral("SELECT Avion, Type_Avion, \"Société\" FROM Tbl_Avions "
-                                         "WHERE Avion = ? ORDER BY rowid LIMIT 1"));
-    select.bind({registration});
-    const QVector<QVariantList> rows = select.rows();
-    if (rows.isEmpty())
+    const auto row = firstRow(QStringLiteral("SELECT Avion, Type_Avion, \"Société\" FROM "
+                                             "Tbl_Avions WHERE Avion = ? ORDER BY rowid LIMIT 1"),
+                              {registration});
+    if (!row)
         return std::nullopt;
-    return AircraftRecord{rows[0][0], rows[0][1], rows[0][2]};
+    return AircraftRecord{(*row)[0], (*row)[1], (*row)[2]};
 }
 
 qint64 FlightStore::addAircraft(const AircraftRecord &aircraft)

@@ -57,6 +57,8 @@ private:
         int changed;  // rows the statement changed
         qint64 rowId; // the row an INSERT added
     };
+    // The first row a query yields with its values bound, if any.
+    std::optional<QVariantList> firstRow(const QString &sql, const QVariantList &values) const;
     // Runs one write statement in a transaction of its own.
     Written write(const QString &sql, const QVariantList &values);
 

@@ -7,18 +7,14 @@ import sqlite3
 
 import driver
 from driver import BUTTON, TEXT, flight
+from flightforms import type_new_flight
 
 
 class FlightWhileLocked(driver.Scenario):
     def test_a_flight_typed_while_another_program_holds_the_logbook(self):
         app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],
                          flights=[flight("2024-05-01", duree=30)])
-        app.menu("Edition", "Nouveau")
-        form = app.window("Ajouter un vol")
-        form.find("Durée", TEXT).click()
-        app.type("45")
-        form.find("Commentaires", TEXT).click()
-        app.type("Pendant le verrou")
+        form = type_new_flight(app, "45", "Pendant le verrou")
 
         other = sqlite3.connect(app.database, isolation_level=None)
         other.execute("BEGIN EXCLUSIVE")
