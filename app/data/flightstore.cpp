@@ -74,6 +74,18 @@ FlightStore::Written FlightStore::write(const QString &sql, const QVariantList &
     return written;
 }
 
+// The write is committed by then: a listener that cannot follow it (the grid reading the row
+// while another program holds the file) must not pass for a busy write, which the user would
+// try again and so write twice.
+void FlightStore::announce(const std::function<void()> &notify)
+{
+    try {
+        notify();
+    } catch (const EngineError &error) {
+        throw EngineError(error.text());
+    }
+}
+
 qint64 FlightStore::addFlight(const FlightRecord &flight)
 {
     const qint64 num =
@@ -81,7 +93,7 @@ qint64 FlightStore::addFlight(const FlightRecord &flight)
                              "Vol, Commentaires) VALUES (?,?,?,?,?,?,?)"),
               flightValues(flight))
             .rowId;
-    emit flightAdded(num);
+    announce([&] { emit flightAdded(num); });
     return num;
 }
 
@@ -94,14 +106,14 @@ void FlightStore::updateFlight(qint64 num, const FlightRecord &flight)
             .changed;
     if (changed == 0)
         throw EngineError(noCurrentRecord);
-    emit flightChanged(num);
+    announce([&] { emit flightChanged(num); });
 }
 
 bool FlightStore::removeFlight(qint64 num)
 {
     if (write(QStringLiteral("DELETE FROM Tbl_Vols WHERE Num = ?"), {num}).changed == 0)
         return false;
-    emit flightRemoved(num);
+    announce([&] { emit flightRemoved(num); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "data/aircraftrecord.h"
 #include "data/flightrecord.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QObject>
@@ -57,6 +58,7 @@ private:
         int changed;  // rows the statement changed
         qint64 rowId; // the row an INSERT added
     };
+    void announce(const std::function<void()> &notify);
     // The first row a query yields with its values bound, if any.
     std::optional<QVariantList> firstRow(const QString &sql, const QVariantList &values) const;
     // Runs one write statement in a transaction of its own.

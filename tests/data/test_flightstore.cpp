@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QSignalSpy>
+#include <sqlite3.h>
 
 namespace {
 const QString flightsInFile =
@@ -62,6 +63,23 @@ TEST_F(FlightStoreTest, FlightsAreWrittenByNumAndEachChangeIsAnnounced)
     EXPECT_EQ(changed.at(0).at(0).toLongLong(), first);
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(removed.at(0).at(0).toLongLong(), second);
+}
+
+// A listener that cannot read the new row because another program just took the file: the
+// flight is saved all the same, and the failure must not read as a busy save to try again.
+TEST_F(FlightStoreTest, AListenerMeetingABusyFileDoesNotMakeTheSaveLookUnwritten)
+{
+    QObject::connect(&store, &FlightStore::flightAdded, [](qint64) {
+        throw EngineError(QStringLiteral("database is locked"), SQLITE_BUSY);
+    });
+    try {
+        store.addFlight(lesson);
+        ADD_FAILURE() << "the listener's failure was lost";
+    } catch (const EngineError &error) {
+        EXPECT_FALSE(error.isBusy());
+        EXPECT_EQ(error.text(), "database is locked");
+    }
+    EXPECT_EQ(folder.rows(flightsInFile).size(), 1);
 }
 
 TEST_F(FlightStoreTest, AFlightThatIsGoneIsNeitherFoundNorUpdated)
