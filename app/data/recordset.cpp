@@ -1,11 +1,9 @@
 #include "data/recordset.h"
 
-#include "data/datevalue.h"
 #include "data/engineerror.h"
 #include "data/sqliteconnection.h"
-#include "data/sqlitetransaction.h"
-#include "data/sqlitevalue.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -46,26 +44,6 @@ QString statementWithRowId(const QString &statement)
     return QStringLiteral("SELECT rowid, ") + statement.mid(match.capturedEnd());
 }
 
-// A date field takes a date written as text or with a time too, stored in its ISO form.
-QVariant boundValue(const QVariant &value, bool isDate)
-{
-    if (!isDate)
-        return value;
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QString) {
-        if (const QDate typed = parseDateValue(value.toString()); typed.isValid())
-            return typed;
-    }
-    return value;
-}
-
-void bindValue(SqliteConnection &connection, sqlite3_stmt *statement, int index,
-               const QVariant &value, bool isDate)
-{
-    if (SqliteValue::bind(statement, index, boundValue(value, isDate)) != SQLITE_OK)
-        connection.raise();
-}
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, const QString &statement)
@@ -221,21 +199,11 @@ void Recordset::requireWritable() const
 QVariant Recordset::field(const QString &name) const
 {
     const int column = requireField(name);
-    if (mEditMode != EditMode::None && mPendingSet[column])
-        return mPending[column];
+    // A new row shows empty until the window saves what was typed through the store.
     if (mEditMode == EditMode::AddNew)
         return QVariant();
     requireCurrentRow();
     return variant(cell(mCurrent, column));
-}
-
-void Recordset::setField(const QString &name, const QVariant &value)
-{
-    const int column = requireField(name);
-    if (mEditMode == EditMode::None)
-        throw EngineError(QStringLiteral("Mise à jour ou annulation sans AddNew ni Edit."));
-    mPending[column] = value;
-    mPendingSet[column] = true;
 }
 
 QVariant Recordset::value(int row, int column) const
@@ -280,8 +248,6 @@ void Recordset::setAbsolutePosition(int row)
 void Recordset::leaveEdit()
 {
     mEditMode = EditMode::None;
-    mPending.clear();
-    mPendingSet.clear();
 }
 
 void Recordset::addNew()
@@ -289,84 +255,7 @@ void Recordset::addNew()
     requireWritable();
     leaveEdit();
     mEditMode = EditMode::AddNew;
-    mPending.assign(mFields.size(), QVariant());
-    mPendingSet.assign(mFields.size(), false);
     emit currentChanged();
-}
-
-void Recordset::edit()
-{
-    requireWritable();
-    requireCurrentRow();
-    leaveEdit();
-    mEditMode = EditMode::Edit;
-    mPending.assign(mFields.size(), QVariant());
-    mPendingSet.assign(mFields.size(), false);
-}
-
-void Recordset::update()
-{
-    if (mEditMode == EditMode::None)
-        throw EngineError(QStringLiteral("Mise à jour ou annulation sans AddNew ni Edit."));
-    const bool adding = mEditMode == EditMode::AddNew;
-    const qint64 rowId = writeRow();
-    leaveEdit();
-    if (adding) {
-        mRowIds.push_back(rowId);
-        mCells.resize(mCells.size() + mFields.size());
-        rereadRow(rowId, recordCount() - 1);
-    } else {
-        rereadRow(rowId, mCurrent);
-    }
-    mLastModified = rowId;
-    emit currentChanged();
-}
-
-qint64 Recordset::writeRow()
-{
-    QStringList columns;
-    std::vector<int> written;
-    for (size_t column = 0; column < mFields.size(); ++column) {
-        if (!mPendingSet[column] || mFields[column].column.isEmpty())
-            continue;
-        columns << quoted(mFields[column].column);
-        written.push_back(int(column));
-    }
-    const bool adding = mEditMode == EditMode::AddNew;
-    if (!adding && written.empty())
-        return mRowIds[mCurrent];
-
-    QString sql;
-    if (adding && written.empty()) {
-        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(mTable));
-    } else if (adding) {
-        QStringList marks;
-        for (size_t i = 0; i < written.size(); ++i)
-            marks << QStringLiteral("?");
-        sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(mTable), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    } else {
-        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                  .arg(quoted(mTable), columns.join(QStringLiteral(" = ?, ")));
-    }
-
-    SqliteTransaction transaction(*mConnection);
-    Statement statement{mConnection->prepare(sql)};
-    int index = 1;
-    for (int column : written)
-        bindValue(*mConnection, statement.handle, index++, mPending[column],
-                  mFields[column].isDate);
-    if (!adding)
-        sqlite3_bind_int64(statement.handle, index, mRowIds[mCurrent]);
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
-        mConnection->raise();
-    if (!adding && sqlite3_changes(mConnection->handle()) == 0)
-        throw EngineError(noCurrentRecord);
-    const qint64 rowId =
-        adding ? sqlite3_last_insert_rowid(mConnection->handle()) : mRowIds[mCurrent];
-    transaction.commit();
-    return rowId;
 }
 
 // Reads a written row back, so the set holds what the file holds (numbers typed as text are
@@ -394,21 +283,6 @@ void Recordset::cancelUpdate()
         throw EngineError(QStringLiteral("Mise à jour ou annulation sans AddNew ni Edit."));
     leaveEdit();
     emit currentChanged();
-}
-
-void Recordset::remove()
-{
-    requireWritable();
-    requireCurrentRow();
-    leaveEdit();
-    SqliteTransaction transaction(*mConnection);
-    Statement statement{
-        mConnection->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(mTable)))};
-    sqlite3_bind_int64(statement.handle, 1, mRowIds[mCurrent]);
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
-        mConnection->raise();
-    transaction.commit();
-    dropRow(mCurrent);
 }
 
 int Recordset::rowOf(qint64 rowId) const

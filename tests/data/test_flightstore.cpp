@@ -82,6 +82,16 @@ TEST_F(FlightStoreTest, AListenerMeetingABusyFileDoesNotMakeTheSaveLookUnwritten
     EXPECT_EQ(folder.rows(flightsInFile).size(), 1);
 }
 
+TEST_F(FlightStoreTest, ADeletedNumberIsNeverGivenAgainAndDurationsAreNumbers)
+{
+    for (int day = 1; day <= 3; ++day)
+        folder.addFlight(QDate(2025, 3, day), "F-A", "DR400", "Club", 60, "S");
+    EXPECT_TRUE(store.removeFlight(3));
+    EXPECT_EQ(store.addFlight(lesson), 4);
+    EXPECT_EQ(folder.rows("SELECT typeof(\"Durée\"), Date FROM Tbl_Vols WHERE Num = 4"),
+              (QVector<QVariantList>{{"integer", "2024-03-15"}}));
+}
+
 TEST_F(FlightStoreTest, AFlightThatIsGoneIsNeitherFoundNorUpdated)
 {
     const qint64 num = store.addFlight(lesson);
