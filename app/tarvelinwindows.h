@@ -6,9 +6,9 @@
 class TarvelinWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(Zivada &logbook) override;
-    void showAddFlight(Zivada &logbook) override;
-    void showEditFlight(Zivada &logbook) override;
-    void showHoursCalculator(Zivada &logbook) override;
-    void showHoursStatistics(Zivada &logbook) override;
+    void showAircraftRegister(QWidget &logbook, FlightStore &store) override;
+    void showAddFlight(QWidget &logbook, FlightStore &store) override;
+    void showEditFlight(QWidget &logbook, FlightStore &store, qint64 num) override;
+    void showHoursCalculator(QWidget &logbook) override;
+    void showHoursStatistics(QWidget &logbook, FlightStore &store) override;
 };

@@ -20,11 +20,11 @@ namespace {
 class NoWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(Zivada &) override {}
-    void showAddFlight(Zivada &) override {}
-    void showEditFlight(Zivada &) override {}
-    void showHoursCalculator(Zivada &) override {}
-    void showHoursStatistics(Zivada &) override {}
+    void showAircraftRegister(QWidget &, FlightStore &) override {}
+    void showAddFlight(QWidget &, FlightStore &) override {}
+    void showEditFlight(QWidget &, FlightStore &, qint64) override {}
+    void showHoursCalculator(QWidget &) override {}
+    void showHoursStatistics(QWidget &, FlightStore &) override {}
 };
 
 double millisecondsOf(const std::function<void()> &work)

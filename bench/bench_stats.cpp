@@ -1,6 +1,7 @@
 // The hours statistics on a large logbook: "Calculer" over the whole period against the
 // sqlite3 shell running the same period query, and the yearly chart workbook for 40 years.
 #include "data/datasource.h"
+#include "data/flightstore.h"
 #include "logbookgenerator.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
@@ -48,7 +49,8 @@ QToolButton *button(const Heures &window, const char *name)
 void calculerWholePeriod(benchmark::State &state)
 {
     programFolder();
-    Heures window;
+    FlightStore store(ProgramFolder::databasePath());
+    Heures window(store);
     window.findChild<DateCombo *>(QStringLiteral("QelCbDate1"))->setValue(careerStart);
     for (auto _ : state)
         button(window, "Command_1")->click();
@@ -88,7 +90,8 @@ void chartWorkbook40Years(benchmark::State &state)
 {
     programFolder();
     QTemporaryDir documents;
-    Heures window;
+    FlightStore store(ProgramFolder::databasePath());
+    Heures window(store);
     window.setAutomationFactory(
         [&documents] { return std::make_unique<XlsxAutomation>(documents.path()); });
     window.findChild<DateCombo *>(QStringLiteral("QelCbDate1"))->setValue(fortyYearsAgo);

@@ -2,8 +2,9 @@
 
 #include "aircraft/aircraftcheck.h"
 #include "aircraft/aircraftpicture.h"
+#include "data/flightstore.h"
+#include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 #include "shell/soundcue.h"
 
 #include <QKeyEvent>
@@ -37,8 +38,9 @@ void fitToFont(QWidget *frame)
 }
 } // namespace
 
-Avions::Avions(QWidget *logbook, QWidget *parent)
+Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
     : QDialog(parent)
+    , mStore(store)
     , mDataPlane(this)
     , mLogbook(logbook)
 {
@@ -81,10 +83,7 @@ void Avions::buildMenus()
 
 void Avions::loadWindow()
 {
-    mDataPlane.setConnect(QStringLiteral("Access 2000;"));
-    mDataPlane.setDatabaseName(ProgramFolder::databasePath());
-    mDataPlane.setRecordSource(registerSource);
-    mDataPlane.refresh();
+    mDataPlane.open(mStore.connection(), registerSource);
     if (mDataPlane.recordset().recordCount() == 0)
         newAircraft();
     if (mLogbook)
@@ -167,9 +166,12 @@ void Avions::modifyAircraft()
         mAircraftInvalid = 0;
         return;
     }
-    mDataPlane.updateRecord();
     Recordset &set = mDataPlane.recordset();
-    set.setBookmark(set.lastModified());
+    const qint64 rowId = set.bookmark();
+    if (!write([&] { mStore.updateAircraft(rowId, typedAircraft()); }))
+        return;
+    set.refreshRow(set.absolutePosition());
+    set.setBookmark(rowId);
 }
 
 void Avions::newAircraft()
@@ -185,9 +187,14 @@ void Avions::addAircraft()
         ui.Avion->setFocus();
         return;
     }
-    mDataPlane.updateRecord();
+    qint64 rowId = 0;
+    if (!write([&] { rowId = mStore.addAircraft(typedAircraft()); }))
+        return;
+    // The new aircraft joins the end of the set, as the set read it.
     Recordset &set = mDataPlane.recordset();
-    set.setBookmark(set.lastModified());
+    set.cancelUpdate();
+    set.insertRow(set.recordCount(), rowId);
+    set.setBookmark(rowId);
     setBrowsingState();
     ui.Avion->setFocus();
 }
@@ -209,9 +216,11 @@ void Avions::deleteAircraft()
         MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Supprimer l'avion"));
     const int count = mDataPlane.recordset().recordCount();
     if (answer == MsgAnswer::Yes && count > 0) {
-        mDataPlane.recordset().remove();
-        mDataPlane.refresh();
-        showLastOrStartNew();
+        const qint64 rowId = mDataPlane.recordset().bookmark();
+        if (write([&] { mStore.removeAircraft(rowId); })) {
+            mDataPlane.refresh();
+            showLastOrStartNew();
+        }
     }
     ui.Avion->setFocus();
 }
@@ -226,6 +235,16 @@ void Avions::showLastOrStartNew()
         return;
     }
     set.moveLast();
+}
+
+AircraftRecord Avions::typedAircraft() const
+{
+    return {ui.Avion->text(), ui.TypeAvion->text(), ui.Société->text()};
+}
+
+bool Avions::write(const std::function<void()> &write)
+{
+    return LogbookWrite::run(mStore.path(), write);
 }
 
 void Avions::done(int result)

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "data/aircraftrecord.h"
 #include "data/datasource.h"
 #include "ui_avions.h"
 
 #include <QDialog>
 #include <QPointer>
 
+class FlightStore;
+
 // The aircraft register: one aircraft at a time from Tbl_Avions, edited, added, cancelled and
 // deleted through the Edition menu, each save checked by VérifAvions. The logbook window given
 // at construction stays disabled until the register is left, whatever the way out (Quitter, the
 // picture button, the close button). Leaving drops typing not yet saved, as moving with the
 // navigation bar does: nothing reaches the file without passing VérifAvions. Escape is no way
-// out: the register has no cancel button, and a stray Escape would drop a new aircraft.
+// out: the register has no cancel button, and a stray Escape would drop a new aircraft. The
+// aircraft are browsed in a record set on the store's connection and written through the
+// store; a busy logbook keeps what was typed.
 class Avions : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Avions(QWidget *logbook, QWidget *parent = nullptr);
+    Avions(FlightStore &store, QWidget *logbook, QWidget *parent = nullptr);
     ~Avions() override;
 
     // Checks and upper-cases the three boxes; sets aircraftInvalid() to 1 on a refusal.
@@ -53,8 +58,12 @@ private:
     void cancelNewAircraft();
     void deleteAircraft();
     void releaseLogbook();
+    AircraftRecord typedAircraft() const;
+    // Runs a write through the store; false when the logbook could not be written.
+    bool write(const std::function<void()> &write);
 
     Ui::Avions ui;
+    FlightStore &mStore;
     DataSource mDataPlane;
     QPointer<QWidget> mLogbook;
     QList<QAction *> mEditItems;

@@ -2,9 +2,9 @@
 
 #include "data/backupfolder.h"
 #include "data/databasecopy.h"
+#include "data/engineerror.h"
 #include "data/logbookfileerror.h"
 #include "data/logbookfingerprint.h"
-#include "data/sqliteerror.h"
 #include "data/sqlitefile.h"
 
 #include <cstdio>
@@ -93,7 +93,7 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
         return outcome;
     } catch (const DatabaseCopy::Stopped &) {
         outcome.result = Outcome::Result::Stopped;
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         QFile::remove(unfinished);
         if (!error.isBusy())
             throw LogbookFileError::from(error, theLogbook);
@@ -122,7 +122,7 @@ void BackupManager::saveCopy(const QString &target) const
         if (!DatabaseCopy::flushToDisk(unfinished))
             throw LogbookFileError(QStringLiteral("La copie ne peut pas être écrite sur le "
                                                   "disque."));
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         QFile::remove(unfinished);
         throw LogbookFileError::from(error, theLogbook);
     } catch (...) {
@@ -140,7 +140,7 @@ void BackupManager::checkRestorable(const QString &path) const
         SqliteFile chosen(path, SqliteFile::Mode::ReadOnly);
         try {
             chosen.checkLogbookShape();
-        } catch (const SqliteError &error) {
+        } catch (const EngineError &error) {
             if ((error.code() & 0xff) != SQLITE_ERROR) // a table or a field is missing
                 throw;
             throw LogbookFileError(QStringLiteral("Le fichier choisi n'est pas un carnet de vols : "
@@ -152,7 +152,7 @@ void BackupManager::checkRestorable(const QString &path) const
             throw LogbookFileError(QStringLiteral("Le fichier choisi est endommagé (vérification "
                                                   "d'intégrité : %1).")
                                        .arg(problems));
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         throw LogbookFileError::from(error, theChosenFile);
     }
 }
@@ -176,7 +176,7 @@ QString BackupManager::restore(const QString &path, const QDateTime &now) const
                 QStringLiteral("Le carnet restauré ne correspond pas à la "
                                "sauvegarde. L'ancien carnet est gardé dans « %1 ».")
                     .arg(QDir::toNativeSeparators(kept.backupPath)));
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         throw LogbookFileError::from(error, theLogbook);
     }
     return kept.backupPath;

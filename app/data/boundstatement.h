@@ -1,29 +1,27 @@
 #pragma once
 
+#include "data/sqlitestatement.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QVector>
 
 class SqliteConnection;
-struct sqlite3_stmt;
 
-// One prepared statement on a connection, run with its values bound in order (an invalid
-// QVariant for Null, qint64, double, anything else as text) and read back with each value in
-// the kind SQLite stored it in. Engine errors raise EngineError.
+// One statement on the logbook's connection, run with its values bound in order and read back
+// whole, each value in the kind SQLite stored it in (see SqliteValue). Engine errors raise
+// EngineError.
 class BoundStatement
 {
 public:
     BoundStatement(SqliteConnection &connection, const QString &sql);
-    ~BoundStatement();
-    BoundStatement(const BoundStatement &) = delete;
-    BoundStatement &operator=(const BoundStatement &) = delete;
 
+    // Binds the values and runs a statement that yields no row.
     void run(const QVariantList &values);
+    // Binds the values of a query before its rows() are read.
+    void bind(const QVariantList &values);
     QVector<QVariantList> rows();
 
 private:
-    QVariant columnValue(int column) const;
-
-    SqliteConnection &mConnection;
-    sqlite3_stmt *mStatement;
+    SqliteStatement mStatement;
 };

@@ -1,6 +1,6 @@
 #include "data/databasecopy.h"
 
-#include "data/sqliteerror.h"
+#include "data/engineerror.h"
 #include "data/sqlitefile.h"
 
 #include <QElapsedTimer>
@@ -33,14 +33,14 @@ void run(sqlite3_backup *backup, SqliteFile &destination, const DatabaseCopy::Pa
                 busySince.start();
             if (busySince.elapsed() > pace.busyGiveUpMs) {
                 sqlite3_backup_finish(backup);
-                throw SqliteError(result, QString::fromUtf8(sqlite3_errstr(result)));
+                throw EngineError(result, QString::fromUtf8(sqlite3_errstr(result)));
             }
             QThread::msleep(5);
             continue;
         }
         if (result != SQLITE_OK) {
             sqlite3_backup_finish(backup);
-            throw SqliteError(result, QString::fromUtf8(sqlite3_errstr(result)));
+            throw EngineError(result, QString::fromUtf8(sqlite3_errstr(result)));
         }
         busySince.invalidate();
         if (pace.pauseMs > 0)

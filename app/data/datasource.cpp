@@ -23,17 +23,23 @@ void DataSource::refresh()
     emit refreshed();
 }
 
-void DataSource::bind(const QString &field, std::function<QVariant()> read,
-                      std::function<void(const QVariant &)> show)
+void DataSource::open(std::shared_ptr<SqliteConnection> connection, const QString &statement)
 {
-    mBindings.push_back({field, std::move(read), std::move(show)});
+    mConnection = std::move(connection);
+    mConnect = QStringLiteral("Access 2000;");
+    mDatabaseName = mConnection->path();
+    mRecordSource = statement;
+    refresh();
+}
+
+void DataSource::bind(const QString &field, std::function<void(const QVariant &)> show)
+{
+    mBindings.push_back({field, std::move(show)});
 }
 
 void DataSource::bind(QLineEdit *box, const QString &field)
 {
-    bind(
-        field, [box] { return QVariant(box->text()); },
-        [box](const QVariant &value) { box->setText(value.toString()); });
+    bind(field, [box](const QVariant &value) { box->setText(value.toString()); });
 }
 
 void DataSource::showCurrentRow()
@@ -43,14 +49,4 @@ void DataSource::showCurrentRow()
                        (!set.eof() && set.absolutePosition() >= 0);
     for (const Binding &binding : mBindings)
         binding.show(onRow ? set.field(binding.field) : QVariant());
-}
-
-void DataSource::updateRecord()
-{
-    Recordset &set = *mRecordset;
-    if (set.editMode() == Recordset::EditMode::None)
-        set.edit();
-    for (const Binding &binding : mBindings)
-        set.setField(binding.field, binding.read());
-    set.update();
 }

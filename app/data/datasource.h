@@ -29,15 +29,13 @@ public:
 
     // Opens a new record set from the current settings, on its first row.
     void refresh();
+    // Points the source at an open connection's file with a statement, and refreshes.
+    void open(std::shared_ptr<SqliteConnection> connection, const QString &statement);
     Recordset &recordset() { return *mRecordset; }
 
-    // A control that shows the current row's value of a field and that updateRecord() reads.
-    void bind(const QString &field, std::function<QVariant()> read,
-              std::function<void(const QVariant &)> show);
+    // A control that shows the current row's value of a field.
+    void bind(const QString &field, std::function<void(const QVariant &)> show);
     void bind(QLineEdit *box, const QString &field);
-
-    // Writes the bound controls' values into the current row and saves it.
-    void updateRecord();
 
 signals:
     void refreshed();
@@ -46,7 +44,6 @@ private:
     struct Binding
     {
         QString field;
-        std::function<QVariant()> read;
         std::function<void(const QVariant &)> show;
     };
 

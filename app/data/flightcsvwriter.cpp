@@ -1,8 +1,8 @@
 #include "data/flightcsvwriter.h"
 
+#include "data/engineerror.h"
 #include "data/flightcsv.h"
 #include "data/logbookfileerror.h"
-#include "data/sqliteerror.h"
 #include "data/sqlitefile.h"
 #include "data/sqlitestatement.h"
 
@@ -55,7 +55,7 @@ qint64 FlightCsvWriter::write(const QString &logbookPath, const QString &csvPath
             text += cells.join(FlightCsv::separator) + QStringLiteral("\r\n");
             ++written;
         }
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         throw LogbookFileError::from(error, QStringLiteral("Le carnet"));
     }
 

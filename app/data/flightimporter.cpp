@@ -1,7 +1,7 @@
 #include "data/flightimporter.h"
 
+#include "data/engineerror.h"
 #include "data/logbookfileerror.h"
-#include "data/sqliteerror.h"
 #include "data/sqlitefile.h"
 #include "data/sqlitestatement.h"
 
@@ -31,7 +31,7 @@ void FlightImporter::add(const QString &logbookPath, const QList<FlightRecord> &
             logbook.rollback();
             throw;
         }
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         throw LogbookFileError::from(error, QStringLiteral("Le carnet"));
     }
 }

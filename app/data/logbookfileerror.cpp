@@ -1,11 +1,11 @@
 #include "data/logbookfileerror.h"
 
-#include "data/sqliteerror.h"
+#include "data/engineerror.h"
 
 #include <sqlite3.h>
 
 namespace {
-QString reason(const SqliteError &error)
+QString reason(const EngineError &error)
 {
     if (error.code() == SQLITE_READONLY_ROLLBACK)
         return QStringLiteral("un journal laissé par un programme interrompu se trouve à côté "
@@ -30,7 +30,7 @@ QString reason(const SqliteError &error)
 }
 } // namespace
 
-LogbookFileError LogbookFileError::from(const SqliteError &error, const QString &what)
+LogbookFileError LogbookFileError::from(const EngineError &error, const QString &what)
 {
     if (error.isBusy())
         return LogbookFileError(what + QStringLiteral(" est utilisé par un autre programme."),

@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-class SqliteError;
+class EngineError;
 
 // Why a backup, a save, a restore or an import could not be done, in French for the user.
 // Nothing was changed when it is raised.
@@ -17,7 +17,7 @@ public:
     {}
 
     // The engine's failure on the file `what` names ("le carnet", "le fichier choisi" ...).
-    static LogbookFileError from(const SqliteError &error, const QString &what);
+    static LogbookFileError from(const EngineError &error, const QString &what);
 
     const QString &message() const { return mMessage; }
     // Another program holds the logbook: trying again later can succeed.

@@ -8,6 +8,6 @@ struct LogbookTotals
     qint64 flights = 0;
     qint64 minutes = 0;
 
-    // Raises a SqliteError when the logbook cannot be read.
+    // Raises a EngineError when the logbook cannot be read.
     static LogbookTotals read(const QString &logbookPath);
 };

@@ -1,7 +1,7 @@
 #include "data/logbookwritecheck.h"
 
+#include "data/engineerror.h"
 #include "data/sqliteconnection.h"
-#include "data/sqliteerror.h"
 #include "data/sqlitefile.h"
 
 #include <QDir>
@@ -22,12 +22,12 @@ QString LogbookWriteCheck::problem(const QString &logbookPath)
         try {
             // Changes the first page, so the engine has to write its journal beside the file.
             logbook.exec("CREATE TABLE tarvelin_write_check (x)");
-        } catch (const SqliteError &) {
+        } catch (const EngineError &) {
             logbook.rollback();
             throw;
         }
         logbook.rollback();
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         if (error.isBusy())
             return QString();
         const QString rights = rightsProblem(logbookPath);

@@ -1,10 +1,9 @@
 #include "data/recordset.h"
 
-#include "data/datevalue.h"
 #include "data/engineerror.h"
 #include "data/sqliteconnection.h"
-#include "data/sqlitetransaction.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -45,45 +44,6 @@ QString statementWithRowId(const QString &statement)
     return QStringLiteral("SELECT rowid, ") + statement.mid(match.capturedEnd());
 }
 
-void bindValue(SqliteConnection &connection, sqlite3_stmt *statement, int index,
-               const QVariant &value, bool isDate)
-{
-    int result = SQLITE_OK;
-    if (value.isNull()) {
-        result = sqlite3_bind_null(statement, index);
-    } else if (isDate &&
-               (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime ||
-                parseDateValue(value.toString()).isValid())) {
-        const QDate date = value.typeId() == QMetaType::QString ? parseDateValue(value.toString())
-                                                                : value.toDate();
-        const QByteArray iso = date.toString(Qt::ISODate).toUtf8();
-        result =
-            sqlite3_bind_text(statement, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            result = sqlite3_bind_int64(statement, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            result = sqlite3_bind_double(statement, index, value.toDouble());
-            break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            result = sqlite3_bind_text(statement, index, text.constData(), int(text.size()),
-                                       SQLITE_TRANSIENT);
-        }
-        }
-    }
-    if (result != SQLITE_OK)
-        connection.raise();
-}
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, const QString &statement)
@@ -239,21 +199,11 @@ void Recordset::requireWritable() const
 QVariant Recordset::field(const QString &name) const
 {
     const int column = requireField(name);
-    if (mEditMode != EditMode::None && mPendingSet[column])
-        return mPending[column];
+    // A new row shows empty until the window saves what was typed through the store.
     if (mEditMode == EditMode::AddNew)
         return QVariant();
     requireCurrentRow();
     return variant(cell(mCurrent, column));
-}
-
-void Recordset::setField(const QString &name, const QVariant &value)
-{
-    const int column = requireField(name);
-    if (mEditMode == EditMode::None)
-        throw EngineError(QStringLiteral("Mise à jour ou annulation sans AddNew ni Edit."));
-    mPending[column] = value;
-    mPendingSet[column] = true;
 }
 
 QVariant Recordset::value(int row, int column) const
@@ -298,8 +248,6 @@ void Recordset::setAbsolutePosition(int row)
 void Recordset::leaveEdit()
 {
     mEditMode = EditMode::None;
-    mPending.clear();
-    mPendingSet.clear();
 }
 
 void Recordset::addNew()
@@ -307,84 +255,7 @@ void Recordset::addNew()
     requireWritable();
     leaveEdit();
     mEditMode = EditMode::AddNew;
-    mPending.assign(mFields.size(), QVariant());
-    mPendingSet.assign(mFields.size(), false);
     emit currentChanged();
-}
-
-void Recordset::edit()
-{
-    requireWritable();
-    requireCurrentRow();
-    leaveEdit();
-    mEditMode = EditMode::Edit;
-    mPending.assign(mFields.size(), QVariant());
-    mPendingSet.assign(mFields.size(), false);
-}
-
-void Recordset::update()
-{
-    if (mEditMode == EditMode::None)
-        throw EngineError(QStringLiteral("Mise à jour ou annulation sans AddNew ni Edit."));
-    const bool adding = mEditMode == EditMode::AddNew;
-    const qint64 rowId = writeRow();
-    leaveEdit();
-    if (adding) {
-        mRowIds.push_back(rowId);
-        mCells.resize(mCells.size() + mFields.size());
-        rereadRow(rowId, recordCount() - 1);
-    } else {
-        rereadRow(rowId, mCurrent);
-    }
-    mLastModified = rowId;
-    emit currentChanged();
-}
-
-qint64 Recordset::writeRow()
-{
-    QStringList columns;
-    std::vector<int> written;
-    for (size_t column = 0; column < mFields.size(); ++column) {
-        if (!mPendingSet[column] || mFields[column].column.isEmpty())
-            continue;
-        columns << quoted(mFields[column].column);
-        written.push_back(int(column));
-    }
-    const bool adding = mEditMode == EditMode::AddNew;
-    if (!adding && written.empty())
-        return mRowIds[mCurrent];
-
-    QString sql;
-    if (adding && written.empty()) {
-        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(mTable));
-    } else if (adding) {
-        QStringList marks;
-        for (size_t i = 0; i < written.size(); ++i)
-            marks << QStringLiteral("?");
-        sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(mTable), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    } else {
-        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                  .arg(quoted(mTable), columns.join(QStringLiteral(" = ?, ")));
-    }
-
-    SqliteTransaction transaction(*mConnection);
-    Statement statement{mConnection->prepare(sql)};
-    int index = 1;
-    for (int column : written)
-        bindValue(*mConnection, statement.handle, index++, mPending[column],
-                  mFields[column].isDate);
-    if (!adding)
-        sqlite3_bind_int64(statement.handle, index, mRowIds[mCurrent]);
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
-        mConnection->raise();
-    if (!adding && sqlite3_changes(mConnection->handle()) == 0)
-        throw EngineError(noCurrentRecord);
-    const qint64 rowId =
-        adding ? sqlite3_last_insert_rowid(mConnection->handle()) : mRowIds[mCurrent];
-    transaction.commit();
-    return rowId;
 }
 
 // Reads a written row back, so the set holds what the file holds (numbers typed as text are
@@ -414,23 +285,37 @@ void Recordset::cancelUpdate()
     emit currentChanged();
 }
 
-void Recordset::remove()
+int Recordset::rowOf(qint64 rowId) const
 {
-    requireWritable();
-    requireCurrentRow();
-    leaveEdit();
-    SqliteTransaction transaction(*mConnection);
-    Statement statement{
-        mConnection->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(mTable)))};
-    sqlite3_bind_int64(statement.handle, 1, mRowIds[mCurrent]);
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
-        mConnection->raise();
-    transaction.commit();
+    const auto found = std::find(mRowIds.begin(), mRowIds.end(), rowId);
+    return found == mRowIds.end() ? -1 : int(found - mRowIds.begin());
+}
 
-    const auto first = mCells.begin() + qsizetype(mCurrent) * qsizetype(mFields.size());
+void Recordset::insertRow(int row, qint64 rowId)
+{
+    mRowIds.insert(mRowIds.begin() + row, rowId);
+    mCells.insert(mCells.begin() + qsizetype(row) * qsizetype(mFields.size()), mFields.size(),
+                  Cell());
+    if (row <= mCurrent)
+        ++mCurrent;
+    rereadRow(rowId, row);
+}
+
+void Recordset::refreshRow(int row)
+{
+    rereadRow(mRowIds[row], row);
+}
+
+// A row at the current position leaves the next one there, as after a deletion.
+void Recordset::dropRow(int row)
+{
+    const auto first = mCells.begin() + qsizetype(row) * qsizetype(mFields.size());
     mCells.erase(first, first + qsizetype(mFields.size()));
-    mRowIds.erase(mRowIds.begin() + mCurrent);
-    mCurrentRemoved = true;
+    mRowIds.erase(mRowIds.begin() + row);
+    if (row < mCurrent)
+        --mCurrent;
+    else if (row == mCurrent)
+        mCurrentRemoved = true;
 }
 
 qint64 Recordset::bookmark() const

@@ -9,15 +9,16 @@
 
 class SqliteConnection;
 
-// The rows of one query, read at once and held compactly, with a current row and the edit
-// operations the windows need. No statement or read transaction stays open: each write goes
-// by rowid, with bound values, in a transaction of its own.
+// The rows of one query, read at once and held compactly, with a current row, for the windows
+// that browse rows: the logbook's grid and the aircraft register. No statement or read
+// transaction stays open. Writes go through the flight store; the set follows them row by row.
 class Recordset : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class EditMode { None, Edit, AddNew };
+    // AddNew: a new row is being typed in the window, shown empty until it is saved.
+    enum class EditMode { None, AddNew };
 
     Recordset() = default;
     Recordset(std::shared_ptr<SqliteConnection> connection, const QString &statement);
@@ -32,9 +33,8 @@ public:
     QString fieldName(int column) const { return mFields[column].name; }
     int fieldIndex(const QString &name) const; // -1 when the set has no such field
 
-    // The current row's value, or the pending value while a row is being edited or added.
+    // The current row's value; Null while a new row is being typed.
     QVariant field(const QString &name) const;
-    void setField(const QString &name, const QVariant &value);
     // Any row's value, for the grid.
     QVariant value(int row, int column) const;
 
@@ -45,15 +45,17 @@ public:
     void setAbsolutePosition(int row);
 
     void addNew();
-    void edit();
-    void update();
     void cancelUpdate();
-    void remove();
     EditMode editMode() const { return mEditMode; }
+
+    // One row kept in step with a write made elsewhere, without reading the whole set again.
+    int rowOf(qint64 rowId) const; // -1 when the set does not hold it
+    void insertRow(int row, qint64 rowId);
+    void refreshRow(int row);
+    void dropRow(int row);
 
     qint64 bookmark() const;
     void setBookmark(qint64 bookmark);
-    qint64 lastModified() const { return mLastModified; }
 
 signals:
     void currentChanged();
@@ -90,7 +92,6 @@ private:
     int requireField(const QString &name) const;
     void requireCurrentRow() const;
     void requireWritable() const;
-    qint64 writeRow();
     void rereadRow(qint64 rowId, int row);
     void setCurrent(int row);
     void leaveEdit();
@@ -104,7 +105,4 @@ private:
     int mCurrent = 0;
     bool mCurrentRemoved = false;
     EditMode mEditMode = EditMode::None;
-    std::vector<QVariant> mPending;
-    std::vector<bool> mPendingSet;
-    qint64 mLastModified = 0;
 };

@@ -5,6 +5,7 @@
 #include "data/logbookschema.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 // DateValue("dd/mm/yyyy") as the statements of the windows write it: the stored ISO form.
@@ -23,70 +24,43 @@ void dateValueFunction(sqlite3_context *context, int, sqlite3_value **arguments)
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &path)
-    : mPath(path)
+    : mFile(path, SqliteFile::Mode::ReadWrite, busyTimeoutMs)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags, nullptr) != SQLITE_OK) {
-        const QString text =
-            mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("out of memory");
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw EngineError(text);
+    struct stat opened = {};
+    if (::stat(path.toUtf8().constData(), &opened) == 0) {
+        mDevice = opened.st_dev;
+        mInode = opened.st_ino;
     }
-    try {
-        configure();
-        checkTables();
-        checkWritable();
-    } catch (...) {
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw;
-    }
-}
-
-SqliteConnection::~SqliteConnection()
-{
-    sqlite3_close(mDb);
+    configure();
+    mFile.checkLogbookShape();
+    checkWritable();
 }
 
 void SqliteConnection::configure()
 {
     // The statements of the windows quote their date texts with double quotes.
-    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
-    sqlite3_busy_timeout(mDb, busyTimeoutMs);
+    sqlite3_db_config(handle(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     // Rollback journal with full sync: a committed flight survives a crash or a power cut,
     // and the closed logbook stays one file the user can copy.
     exec("PRAGMA synchronous = FULL");
-    sqlite3_create_function(mDb, "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+    sqlite3_create_function(handle(), "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             dateValueFunction, nullptr, nullptr);
-}
-
-void SqliteConnection::checkTables()
-{
-    for (const char *sql : LogbookSchema::shapeChecks)
-        sqlite3_finalize(prepare(QString::fromUtf8(sql)));
 }
 
 void SqliteConnection::checkWritable()
 {
-    if (sqlite3_db_readonly(mDb, "main") == 1)
-        throw EngineError(QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
+    if (sqlite3_db_readonly(handle(), "main") == 1)
+        throw EngineError(QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)), SQLITE_READONLY);
     // Taking the write lock once tells at open whether another process holds the file.
     exec("BEGIN IMMEDIATE");
     exec("ROLLBACK");
-}
-
-void SqliteConnection::exec(const char *sql)
-{
-    if (sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        raise();
 }
 
 sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
 {
     sqlite3_stmt *statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &statement, nullptr) !=
+    if (sqlite3_prepare_v2(handle(), utf8.constData(), int(utf8.size()), &statement, nullptr) !=
         SQLITE_OK) {
         sqlite3_finalize(statement);
         raise();
@@ -94,7 +68,12 @@ sqlite3_stmt *SqliteConnection::prepare(const QString &sql)
     return statement;
 }
 
-void SqliteConnection::raise() const
+void SqliteConnection::checkSameFile() const
 {
-    throw EngineError(QString::fromUtf8(sqlite3_errmsg(mDb)));
+    struct stat now = {};
+    if (::stat(path().toUtf8().constData(), &now) == 0 && now.st_dev == mDevice &&
+        now.st_ino == mInode)
+        return;
+    throw EngineError(QStringLiteral("the logbook file was deleted or replaced"),
+                      SQLITE_READONLY_DBMOVED);
 }

@@ -1,7 +1,7 @@
 #include "data/sqlitefile.h"
 
+#include "data/engineerror.h"
 #include "data/logbookschema.h"
-#include "data/sqliteerror.h"
 #include "data/sqlitestatement.h"
 
 #include <sqlite3.h>
@@ -27,7 +27,7 @@ SqliteFile::SqliteFile(const QString &path, Mode mode, int busyTimeoutMs)
         const QString text = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb))
                                  : QString::fromUtf8(sqlite3_errstr(result));
         sqlite3_close(mDb);
-        throw SqliteError(result, text);
+        throw EngineError(result, text);
     }
     sqlite3_extended_result_codes(mDb, 1);
     sqlite3_busy_timeout(mDb, busyTimeoutMs);
@@ -52,7 +52,7 @@ void SqliteFile::rollback() noexcept
 
 void SqliteFile::raise() const
 {
-    throw SqliteError(sqlite3_extended_errcode(mDb), QString::fromUtf8(sqlite3_errmsg(mDb)));
+    throw EngineError(sqlite3_extended_errcode(mDb), QString::fromUtf8(sqlite3_errmsg(mDb)));
 }
 
 void SqliteFile::checkLogbookShape()

@@ -25,10 +25,10 @@ public:
     void exec(const char *sql);
     // Ends any open transaction without changing anything; for cleanup after a failure.
     void rollback() noexcept;
-    // Raises the last failure of this connection as a SqliteError.
+    // Raises the last failure of this connection as a EngineError.
     [[noreturn]] void raise() const;
 
-    // Both tables with every field the windows use; raises a SqliteError otherwise.
+    // Both tables with every field the windows use; raises a EngineError otherwise.
     void checkLogbookShape();
     // An empty text when PRAGMA integrity_check answers "ok", else what it found.
     QString integrityProblems();

@@ -17,7 +17,7 @@ public:
 
     // Binds one value: null, integer, real or text (dates as their ISO text).
     void bind(int index, const QVariant &value);
-    // Next row: true while there is one; raises a SqliteError on failure.
+    // Next row: true while there is one; raises a EngineError on failure.
     bool step();
     void reset();
 

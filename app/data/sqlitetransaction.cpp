@@ -5,6 +5,8 @@
 SqliteTransaction::SqliteTransaction(SqliteConnection &connection)
     : mConnection(connection)
 {
+    // Checked first: writing into a file that is no longer the logbook would be lost.
+    mConnection.checkSameFile();
     mConnection.exec("BEGIN IMMEDIATE");
 }
 

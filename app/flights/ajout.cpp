@@ -1,7 +1,6 @@
 #include "flights/ajout.h"
 
-#include "data/recordset.h"
-#include "logbook/zivada.h"
+#include "data/flightstore.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
 #include "shell/soundcue.h"
@@ -11,8 +10,8 @@ constexpr quint32 red = 255;
 constexpr quint32 blue = 0xFF0000;
 } // namespace
 
-Ajout::Ajout(Zivada &logbook)
-    : FlightForm(logbook, QStringLiteral("DataAjout"), QStringLiteral("connerie.wav"))
+Ajout::Ajout(QWidget &logbook, FlightStore &store)
+    : FlightForm(logbook, store, QStringLiteral("connerie.wav"))
 {
     ui.setupUi(this);
     useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7});
@@ -53,9 +52,7 @@ void Ajout::save()
         refuseDuration();
     if (check != DurationCheck::Accepted)
         return;
-    Recordset &flights = logbook().data1().recordset();
-    flights.addNew();
-    writeFlightFields(flights);
-    flights.update();
-    refreshLogbookAndClose();
+    const FlightRecord flight = typedFlight();
+    if (FlightForm::save([&] { store().addFlight(flight); }))
+        releaseLogbookAndClose();
 }

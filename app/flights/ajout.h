@@ -3,15 +3,14 @@
 #include "flights/flightform.h"
 #include "ui_ajout.h"
 
-// The add-flight form. It keeps no flight record set of its own: the new flight is appended
-// through the logbook's own, and shows in the grid at the place of its date. A date after
-// today draws a warning, which blocks nothing.
+// The add-flight form. The new flight goes to the store, and the logbook's grid shows it at the
+// place of its date. A date after today draws a warning, which blocks nothing.
 class Ajout : public FlightForm
 {
     Q_OBJECT
 
 public:
-    explicit Ajout(Zivada &logbook);
+    Ajout(QWidget &logbook, FlightStore &store);
 
     void save();
 

@@ -1,9 +1,9 @@
 #include "flights/flightform.h"
 
+#include "data/flightstore.h"
 #include "flights/duration.h"
-#include "logbook/zivada.h"
+#include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 #include "shell/soundcue.h"
 #include "widgets/datecombo.h"
 #include "widgets/digitkeyfilter.h"
@@ -18,8 +18,6 @@
 #include <QScreen>
 
 namespace {
-const QString aircraftList = QStringLiteral("SELECT Avion FROM Tbl_Avions");
-const QString aircraftDetails = QStringLiteral("SELECT * FROM Tbl_Avions");
 const QString durationMessage = QStringLiteral("Il faut au moins mettre quelques minutes de vol");
 
 // The alphabetical order of a sorted list box: letters compare without regard to case.
@@ -30,14 +28,11 @@ bool listOrder(const QString &left, const QString &right)
 }
 } // namespace
 
-FlightForm::FlightForm(Zivada &logbook, const QString &aircraftSourceName,
-                       const QString &refusalSound)
-    : mLogbook(logbook)
-    , mAircraftSource(this)
+FlightForm::FlightForm(QWidget &logbook, FlightStore &store, const QString &refusalSound)
+    : mLogbook(&logbook)
+    , mStore(store)
     , mRefusalSound(refusalSound)
 {
-    mAircraftSource.setObjectName(aircraftSourceName);
-    mAircraftSource.setConnect(QStringLiteral("Access 2000;"));
     setMouseTracking(true);
 }
 
@@ -72,27 +67,19 @@ void FlightForm::centreOnScreen()
 
 void FlightForm::holdLogbook()
 {
-    mLogbook.setEnabled(false);
+    if (mLogbook)
+        mLogbook->setEnabled(false);
 }
 
 void FlightForm::releaseLogbook()
 {
-    mLogbook.setEnabled(true);
-}
-
-void FlightForm::openAircraft(const QString &statement)
-{
-    mAircraftSource.setDatabaseName(ProgramFolder::databasePath());
-    mAircraftSource.setRecordSource(statement);
-    mAircraftSource.refresh();
+    if (mLogbook)
+        mLogbook->setEnabled(true);
 }
 
 void FlightForm::fillAircraftList(ListOrder order)
 {
-    openAircraft(aircraftList);
-    QStringList registrations;
-    for (Recordset &set = mAircraftSource.recordset(); !set.eof(); set.moveNext())
-        registrations << set.field(QStringLiteral("Avion")).toString(); // Null: an empty entry
+    QStringList registrations = mStore.registrations();
     if (order == ListOrder::Sorted)
         std::stable_sort(registrations.begin(), registrations.end(), listOrder);
     mControls.Combo1->addItems(registrations);
@@ -108,17 +95,12 @@ void FlightForm::fillKindList()
 
 void FlightForm::showAircraftDetails()
 {
-    openAircraft(aircraftDetails);
-    const QString picked = mControls.Combo1->currentText();
-    for (Recordset &set = mAircraftSource.recordset(); !set.eof(); set.moveNext()) {
-        const QVariant registration = set.field(QStringLiteral("Avion"));
-        if (registration.isNull() || registration.toString() != picked)
-            continue;
-        mControls.Label8->setText(set.field(QStringLiteral("Type_Avion")).toString());
-        mControls.Label9->setText(set.field(QStringLiteral("Société")).toString());
-        mControls.Text5->setFocus(Qt::OtherFocusReason);
+    const std::optional<AircraftRecord> picked = mStore.aircraft(mControls.Combo1->currentText());
+    if (!picked)
         return;
-    }
+    mControls.Label8->setText(picked->typeAvion.toString());
+    mControls.Label9->setText(picked->societe.toString());
+    mControls.Text5->setFocus(Qt::OtherFocusReason);
 }
 
 FlightForm::DurationCheck FlightForm::checkDuration()
@@ -150,20 +132,22 @@ qint64 FlightForm::durationMinutes() const
     return Duration::minutes(mControls.Text5->text()).value_or(0);
 }
 
-void FlightForm::writeFlightFields(Recordset &flights)
+FlightRecord FlightForm::typedFlight() const
 {
-    flights.setField(QStringLiteral("Date"), mControls.QelDate->value());
-    flights.setField(QStringLiteral("Avion"), mControls.Combo1->currentText());
-    flights.setField(QStringLiteral("Type"), mControls.Label8->text());
-    flights.setField(QStringLiteral("Société"), mControls.Label9->text());
-    flights.setField(QStringLiteral("Durée"), durationMinutes());
-    flights.setField(QStringLiteral("Vol"), mControls.Combo2->currentText());
-    flights.setField(QStringLiteral("Commentaires"), mControls.Text7->text());
+    return {mControls.QelDate->value(), mControls.Combo1->currentText(),
+            mControls.Label8->text(),   mControls.Label9->text(),
+            durationMinutes(),          mControls.Combo2->currentText(),
+            mControls.Text7->text()};
 }
 
-void FlightForm::refreshLogbookAndClose()
+bool FlightForm::save(const std::function<void()> &write)
 {
-    mLogbook.refreshFlights();
+    return LogbookWrite::run(mStore.path(), write);
+}
+
+// The logbook's grid follows the store by itself.
+void FlightForm::releaseLogbookAndClose()
+{
     releaseLogbook();
     close();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "data/datasource.h"
+#include "data/flightrecord.h"
 
+#include <functional>
+#include <QPointer>
 #include <QWidget>
 
 class DateCombo;
+class FlightStore;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class Zivada;
 
 // What the add-flight and edit-flight forms share: the seven flight controls, the aircraft list
 // and the lookup of type and owner on a pick, the digits-only duration and its check, the
-// writing of the flight fields, and the hold on the logbook window, which stays disabled while
-// the form is open and is enabled again by every way of closing it.
+// flight the controls hold, the save through the store (a busy logbook keeps the form open with
+// what was typed), and the hold on the logbook window, which stays disabled while the form is
+// open and is enabled again by every way of closing it.
 class FlightForm : public QWidget
 {
     Q_OBJECT
@@ -37,13 +40,12 @@ protected:
     enum class DurationCheck { Accepted, Refused, NotANumber };
     enum class ListOrder { Sorted, AsRead };
 
-    // The aircraft data source bears the form's own name for it.
-    FlightForm(Zivada &logbook, const QString &aircraftSourceName, const QString &refusalSound);
+    FlightForm(QWidget &logbook, FlightStore &store, const QString &refusalSound);
 
     // Called once the form's controls exist.
     void useControls(const Controls &controls);
 
-    Zivada &logbook() { return mLogbook; }
+    FlightStore &store() { return mStore; }
     const Controls &controls() const { return mControls; }
 
     void centreOnScreen();
@@ -61,8 +63,11 @@ protected:
     // The minutes of a checked duration.
     qint64 durationMinutes() const;
 
-    void writeFlightFields(Recordset &flights);
-    void refreshLogbookAndClose();
+    // The seven flight fields as the controls hold them.
+    FlightRecord typedFlight() const;
+    // Runs a save; false when the logbook could not be written and the form stays open.
+    bool save(const std::function<void()> &write);
+    void releaseLogbookAndClose();
     void cancel();
 
     void closeEvent(QCloseEvent *event) override;
@@ -70,10 +75,9 @@ protected:
 
 private:
     void keepPicksOnly(QComboBox *combo);
-    void openAircraft(const QString &statement);
 
-    Zivada &mLogbook;
-    DataSource mAircraftSource;
+    QPointer<QWidget> mLogbook;
+    FlightStore &mStore;
     QString mRefusalSound;
     Controls mControls{};
 };

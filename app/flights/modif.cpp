@@ -2,16 +2,13 @@
 
 #include "data/datevalue.h"
 #include "data/engineerror.h"
-#include "logbook/zivada.h"
+#include "data/flightstore.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 
 #include <QEvent>
 #include <QStyle>
 
 namespace {
-const QString allFlights = QStringLiteral("SELECT * FROM Tbl_Vols");
-
 QDate dateOf(const QVariant &stored)
 {
     return stored.typeId() == QMetaType::QDate ? stored.toDate()
@@ -19,9 +16,9 @@ QDate dateOf(const QVariant &stored)
 }
 } // namespace
 
-Modif::Modif(Zivada &logbook)
-    : FlightForm(logbook, QStringLiteral("Data1"), QStringLiteral("caosetout.wav"))
-    , mData2(this)
+Modif::Modif(QWidget &logbook, FlightStore &store, qint64 num)
+    : FlightForm(logbook, store, QStringLiteral("caosetout.wav"))
+    , mNum(num)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -32,10 +29,6 @@ Modif::Modif(Zivada &logbook)
     ui.Modifier->setIconSize(QSize(24, 24));
     ui.Annuler->setIconSize(QSize(24, 24));
 
-    mData2.setObjectName(QStringLiteral("Data2"));
-    mData2.setConnect(QStringLiteral("Access 2000;"));
-    mData2.bind(ui.Text5, QStringLiteral("Durée"));
-    mData2.bind(ui.Text7, QStringLiteral("Commentaires"));
     useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7});
     ui.Text5->installEventFilter(this);
 
@@ -50,41 +43,30 @@ Modif::Modif(Zivada &logbook)
 void Modif::loadForm()
 {
     holdLogbook();
-    mData2.setDatabaseName(ProgramFolder::databasePath());
-    mData2.setRecordSource(allFlights);
-    mData2.refresh();
-    // A flight that is gone leaves the form blank.
-    if (!findFlight(logbook().selectedNum()))
+    // Every Num the file can hold is found, not only those of a 16-bit number. A flight that
+    // is gone leaves the form blank.
+    const std::optional<FlightRecord> flight = store().flight(mNum);
+    if (!flight)
         return;
+    mFlightFound = true;
     fillKindList();
     fillAircraftList(ListOrder::AsRead);
-    showFlight();
-}
-
-// Every Num the file can hold is found, not only those of a 16-bit number.
-bool Modif::findFlight(qint64 num)
-{
-    for (Recordset &flights = mData2.recordset(); !flights.eof(); flights.moveNext()) {
-        if (flights.field(QStringLiteral("Num")).toLongLong() == num)
-            return true;
-    }
-    return false;
+    showFlight(*flight);
 }
 
 // Type and owner are shown as the flight holds them; the register is not consulted. A field
 // that holds nothing shows empty.
-void Modif::showFlight()
+void Modif::showFlight(const FlightRecord &flight)
 {
-    const Recordset &flight = mData2.recordset();
-    const QDate date = dateOf(flight.field(QStringLiteral("Date")));
+    const QDate date = dateOf(flight.date);
     if (date.isValid())
         ui.QelDate->setValue(date);
-    ui.Combo1->setEditText(flight.field(QStringLiteral("Avion")).toString());
-    ui.Label8->setText(flight.field(QStringLiteral("Type")).toString());
-    ui.Label9->setText(flight.field(QStringLiteral("Société")).toString());
-    ui.Text5->setText(flight.field(QStringLiteral("Durée")).toString());
-    ui.Combo2->setEditText(flight.field(QStringLiteral("Vol")).toString());
-    ui.Text7->setText(flight.field(QStringLiteral("Commentaires")).toString());
+    ui.Combo1->setEditText(flight.avion.toString());
+    ui.Label8->setText(flight.type.toString());
+    ui.Label9->setText(flight.societe.toString());
+    ui.Text5->setText(flight.duree.toString());
+    ui.Combo2->setEditText(flight.vol.toString());
+    ui.Text7->setText(flight.commentaires.toString());
 }
 
 bool Modif::eventFilter(QObject *watched, QEvent *event)
@@ -97,30 +79,26 @@ bool Modif::eventFilter(QObject *watched, QEvent *event)
 
 void Modif::save()
 {
+    switch (checkDuration()) {
+    case DurationCheck::Refused:
+        return;
+    case DurationCheck::NotANumber:
+        reportSaveFailure();
+        return;
+    case DurationCheck::Accepted:
+        break;
+    }
+    if (!mFlightFound) {
+        reportSaveFailure();
+        return;
+    }
+    const FlightRecord flight = typedFlight();
     try {
-        switch (checkDuration()) {
-        case DurationCheck::Refused:
-            return;
-        case DurationCheck::NotANumber:
-            reportSaveFailure();
-            return;
-        case DurationCheck::Accepted:
-            break;
-        }
-        commit();
+        if (FlightForm::save([&] { store().updateFlight(mNum, flight); }))
+            releaseLogbookAndClose();
     } catch (const EngineError &) {
         reportSaveFailure();
     }
-}
-
-void Modif::commit()
-{
-    Recordset &flight = mData2.recordset();
-    flight.edit();
-    writeFlightFields(flight);
-    mData2.updateRecord();
-    mData2.refresh();
-    refreshLogbookAndClose();
 }
 
 // The form stays open with what the user typed, and the logbook stays held.

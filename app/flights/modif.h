@@ -1,19 +1,17 @@
 #pragma once
 
-#include "data/datasource.h"
 #include "flights/flightform.h"
 #include "ui_modif.h"
 
-// The edit-flight form: the flight the logbook chose, found by its Num in the form's own
-// flight data source, whose current row is the flight being edited. The duration and comment
-// boxes are bound to that row. Any failure of a save is reported in one message and leaves
-// the form open.
+// The edit-flight form: the flight the logbook chose, found by its Num in the store, and
+// written back there over the same Num. Any failure of a save is reported in one message and
+// leaves the form open; a busy logbook is asked about first, so the user may try again.
 class Modif : public FlightForm
 {
     Q_OBJECT
 
 public:
-    explicit Modif(Zivada &logbook);
+    Modif(QWidget &logbook, FlightStore &store, qint64 num);
 
     void save();
 
@@ -22,11 +20,10 @@ protected:
 
 private:
     void loadForm();
-    bool findFlight(qint64 num);
-    void showFlight();
-    void commit();
+    void showFlight(const FlightRecord &flight);
     void reportSaveFailure();
 
     Ui::Modif ui;
-    DataSource mData2;
+    qint64 mNum;
+    bool mFlightFound = false;
 };

@@ -1,7 +1,7 @@
 #include "logbook/flighttotalspanel.h"
 
+#include "data/engineerror.h"
 #include "data/logbooktotals.h"
-#include "data/sqliteerror.h"
 #include "shell/programfolder.h"
 
 #include <QAbstractItemModel>
@@ -49,7 +49,7 @@ void FlightTotalsPanel::readTotals()
     try {
         const LogbookTotals totals = LogbookTotals::read(ProgramFolder::databasePath());
         setText(text(totals.flights, totals.minutes));
-    } catch (const SqliteError &) {
+    } catch (const EngineError &) {
         // A logbook busy for a moment: the panel keeps its last figures until the next change.
     }
 }

@@ -1,5 +1,6 @@
 #include "logbook/zivada.h"
 
+#include "data/flightstore.h"
 #include "logbook/abouttarvelin.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
@@ -9,6 +10,7 @@
 #include "shell/childwindows.h"
 #include "shell/clock.h"
 #include "shell/controlhost.h"
+#include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
 #include "shell/programend.h"
 #include "shell/programfolder.h"
@@ -28,8 +30,6 @@
 
 namespace {
 const QString orderedFlights = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC");
-const QString allFlights = QStringLiteral("SELECT * FROM Tbl_Vols");
-const QString allAircraft = QStringLiteral("SELECT * FROM Tbl_Avions");
 
 constexpr int twipsPerPixel = 15;
 constexpr int clientWidth = 9450 / twipsPerPixel;
@@ -60,7 +60,6 @@ Zivada::Zivada(ChildWindows &children, QWidget *parent)
     : QMainWindow(parent)
     , mChildren(children)
     , mData1(this)
-    , mData2(this)
 {
     ui.setupUi(this);
     mModel = new FlightTableModel(mData1, this);
@@ -170,7 +169,9 @@ void Zivada::placeInToolbar(QWidget *control, const QRect &twips)
 
 void Zivada::loadWindow()
 {
-    openDatabase(mData1, orderedFlights);
+    mStore = std::make_unique<FlightStore>(ProgramFolder::databasePath());
+    mData1.open(mStore->connection(), orderedFlights);
+    followStore();
     QHeaderView *header = ui.MSFlexGrid1->horizontalHeader();
     const QFontMetrics metrics(header->font());
     for (int column = 0; column < int(std::size(columnTwips)); ++column) {
@@ -193,17 +194,17 @@ void Zivada::loadWindow()
     mWindowState->restore();
 }
 
-void Zivada::openDatabase(DataSource &source, const QString &statement)
+// Each change the store makes shows in the grid as that one row.
+void Zivada::followStore()
 {
-    source.setConnect(QStringLiteral("Access 2000;"));
-    source.setDatabaseName(ProgramFolder::databasePath());
-    source.setRecordSource(statement);
-    source.refresh();
+    connect(mStore.get(), &FlightStore::flightAdded, mModel, &FlightTableModel::flightAdded);
+    connect(mStore.get(), &FlightStore::flightChanged, mModel, &FlightTableModel::flightChanged);
+    connect(mStore.get(), &FlightStore::flightRemoved, mModel, &FlightTableModel::flightRemoved);
 }
 
 void Zivada::refreshFlights()
 {
-    openDatabase(mData1, orderedFlights);
+    mData1.open(mStore->connection(), orderedFlights);
     ui.MSFlexGrid1->viewport()->update();
 }
 
@@ -300,7 +301,7 @@ bool Zivada::takeSelectedNum()
 void Zivada::fileMenuClicked(int index)
 {
     if (index == FileAircraft)
-        mChildren.showAircraftRegister(*this);
+        mChildren.showAircraftRegister(*this, *mStore);
     else if (index == FileQuit) {
         mWindowState->save();
         ProgramEnd::now(0);
@@ -320,20 +321,17 @@ void Zivada::editMenuClicked(int index)
 void Zivada::editFlight()
 {
     if (takeSelectedNum())
-        mChildren.showEditFlight(*this);
+        mChildren.showEditFlight(*this, *mStore, mSelectedNum);
 }
 
 void Zivada::newFlight()
 {
-    if (!gridHoldsFlights()) {
-        openDatabase(mData2, allAircraft);
-        if (mData2.recordset().recordCount() == 0) {
-            MessageBox::show(QStringLiteral("Il faut commencer par ajouter des avions"));
-            fileMenuClicked(FileAircraft);
-            return;
-        }
+    if (!gridHoldsFlights() && !mStore->hasAircraft()) {
+        MessageBox::show(QStringLiteral("Il faut commencer par ajouter des avions"));
+        fileMenuClicked(FileAircraft);
+        return;
     }
-    mChildren.showAddFlight(*this);
+    mChildren.showAddFlight(*this, *mStore);
 }
 
 void Zivada::deleteFlight()
@@ -346,15 +344,8 @@ void Zivada::deleteFlight()
         MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Supprimer enregistrement"));
     if (answer != MsgAnswer::Yes || mData1.recordset().recordCount() == 0)
         return;
-
-    openDatabase(mData1, allFlights);
-    Recordset &flights = mData1.recordset();
-    while (!flights.eof() && flights.field(QStringLiteral("Num")).toLongLong() != mSelectedNum)
-        flights.moveNext();
-    // The set is read again on the ordered query at once, so no refresh in between.
-    if (!flights.eof())
-        flights.remove();
-    refreshFlights();
+    // A flight already gone deletes nothing; the grid follows the store.
+    LogbookWrite::run(mStore->path(), [this] { mStore->removeFlight(mSelectedNum); });
 }
 
 void Zivada::toolbarClicked(int index)
@@ -377,7 +368,7 @@ void Zivada::toolbarClicked(int index)
         break;
     case Hours:
         if (gridHoldsFlights())
-            mChildren.showHoursStatistics(*this);
+            mChildren.showHoursStatistics(*this, *mStore);
         break;
     default:
         break;

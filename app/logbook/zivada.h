@@ -3,10 +3,12 @@
 #include "data/datasource.h"
 #include "ui_zivada.h"
 
+#include <memory>
 #include <QMainWindow>
 
 class ChildWindows;
 class DateCombo;
+class FlightStore;
 class FlightTableModel;
 class LogbookWindowState;
 
@@ -20,9 +22,10 @@ public:
     explicit Zivada(ChildWindows &children, QWidget *parent = nullptr);
     ~Zivada() override;
 
-    // The flights of the grid; the add-flight form appends through it.
-    DataSource &data1() { return mData1; }
-    // Re-reads the flights on the ordered query and redraws the grid.
+    // The logbook the windows read and write; the grid follows its changes.
+    FlightStore &store() { return *mStore; }
+    // Re-reads every flight on the ordered query and redraws the grid, after the logbook was
+    // replaced or filled by other means than the store.
     void refreshFlights();
     // The Num of the flight last chosen for editing or deletion.
     qint64 selectedNum() const { return mSelectedNum; }
@@ -57,7 +60,7 @@ private:
     void chooseFlightOfRow(const QModelIndex &index);
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
-    void openDatabase(DataSource &source, const QString &statement);
+    void followStore();
 
     void editFlight();
     void newFlight();
@@ -69,8 +72,8 @@ private:
 
     Ui::Zivada ui;
     ChildWindows &mChildren;
+    std::unique_ptr<FlightStore> mStore;
     DataSource mData1;
-    DataSource mData2;
     FlightTableModel *mModel = nullptr;
     LogbookWindowState *mWindowState = nullptr;
     QList<QAction *> mFileItems;

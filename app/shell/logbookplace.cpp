@@ -1,6 +1,6 @@
 #include "shell/logbookplace.h"
 
-#include "data/sqliteerror.h"
+#include "data/engineerror.h"
 #include "data/sqlitefile.h"
 #include "shell/messagebox.h"
 #include "shell/programfolder.h"
@@ -81,7 +81,7 @@ QString LogbookPlace::createFromSchema(const QString &logbookPath, const QString
         SqliteFile file(temporary, SqliteFile::Mode::Create);
         file.exec(statements.constData());
         file.checkLogbookShape();
-    } catch (const SqliteError &error) {
+    } catch (const EngineError &error) {
         QFile::remove(temporary);
         return error.text();
     }

@@ -1,8 +1,8 @@
 #include "stats/heures.h"
 
+#include "data/flightstore.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 #include "stats/periodquery.h"
 #include "stats/xlsxautomation.h"
 #include "stats/yearlychart.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <QCollator>
+#include <QDir>
 #include <QPainter>
 
 namespace {
@@ -45,8 +46,9 @@ QIcon chartIcon()
 }
 } // namespace
 
-Heures::Heures(QWidget *parent)
+Heures::Heures(FlightStore &store, QWidget *parent)
     : QDialog(parent)
+    , mStore(store)
     , mAutomationFactory(
           [] { return std::make_unique<XlsxAutomation>(XlsxAutomation::documentsFolder()); })
 {
@@ -81,12 +83,10 @@ void Heures::paintControls()
 
 void Heures::loadWindow()
 {
-    mDataCalc.setConnect(QStringLiteral("Access 2000;"));
-    mDataCalc.setDatabaseName(ProgramFolder::databasePath());
     // The first flight in stored order; without ORDER BY the engine would answer through the
     // index on Date, which gives the earliest one.
-    mDataCalc.setRecordSource(QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
-    mDataCalc.refresh();
+    mDataCalc.open(mStore.connection(),
+                   QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
     // Flights without a readable date are passed over; with none the control keeps its own date.
     for (Recordset &rows = mDataCalc.recordset(); !rows.eof(); rows.moveNext()) {
         if (const QDate first = rows.field(QStringLiteral("Date")).toDate(); first.isValid()) {
@@ -159,13 +159,35 @@ void Heures::drawChart()
                                         "est postérieure à l'année en cours."));
         return;
     }
+    HandOverResult result;
     {
         const WaitCursor wait(this);
         const std::vector<YearHours> years = YearlyHours::compute(mDataCalc, start, currentYear);
         const std::unique_ptr<SpreadsheetAutomation> excel = mAutomationFactory();
-        YearlyChart::build(*excel, years);
+        result = YearlyChart::build(*excel, years);
     }
+    tellHandOver(result);
     close();
+}
+
+void Heures::tellHandOver(const HandOverResult &result)
+{
+    switch (result.outcome) {
+    case HandOverResult::Outcome::NotSaved:
+        MessageBox::show(QStringLiteral("Le classeur n'a pas pu être enregistré dans le dossier "
+                                        "%1 :\n%2")
+                             .arg(QDir::toNativeSeparators(result.path), result.error),
+                         MsgButtons::Ok, MsgIcon::Critical);
+        break;
+    case HandOverResult::Outcome::NotOpened:
+        MessageBox::show(QStringLiteral("Aucun programme n'a pu ouvrir le classeur. Il est "
+                                        "enregistré sous :\n%1")
+                             .arg(QDir::toNativeSeparators(result.path)),
+                         MsgButtons::Ok, MsgIcon::Information);
+        break;
+    case HandOverResult::Outcome::Done:
+        break;
+    }
 }
 
 void Heures::clearResult()

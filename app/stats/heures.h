@@ -9,6 +9,8 @@
 #include <memory>
 #include <QDialog>
 
+class FlightStore;
+
 // The hours statistics: the flight time of a period, for all, solo or instruction flights and
 // for one aircraft type or all, and the yearly chart workbook. Opened modally from the
 // logbook, loaded afresh each time.
@@ -19,7 +21,7 @@ class Heures : public QDialog
 public:
     using AutomationFactory = std::function<std::unique_ptr<SpreadsheetAutomation>()>;
 
-    explicit Heures(QWidget *parent = nullptr);
+    explicit Heures(FlightStore &store, QWidget *parent = nullptr);
     ~Heures() override;
 
     // The spreadsheet program the chart drives; by default a workbook file in the user's
@@ -35,10 +37,13 @@ private:
     void fillTypes();
     void calculate();
     void drawChart();
+    // The window, not the workbook's back end, says what became of the workbook.
+    void tellHandOver(const HandOverResult &result);
     void clearResult();
     FlightSelection selection() const;
 
     Ui::Heures ui;
+    FlightStore &mStore;
     DataSource mDataCalc;
     AutomationFactory mAutomationFactory;
 };

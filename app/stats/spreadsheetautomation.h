@@ -3,6 +3,16 @@
 #include <QString>
 #include <QVariant>
 
+// What became of a workbook handed over, for the window to tell the user: the back end
+// decides nothing about boxes.
+struct HandOverResult
+{
+    enum class Outcome { Done, NotOpened, NotSaved };
+    Outcome outcome = Outcome::Done;
+    QString path;  // the saved workbook, or the folder it could not be saved in
+    QString error; // why it could not be saved
+};
+
 // The spreadsheet program as the yearly chart drives it, one call per operation, in the order
 // the chart asks for them. Cell and range addresses are texts such as "a1", "b1:b3"; sheet
 // names are given separately. One back end writes a real workbook, another records the calls.
@@ -42,6 +52,6 @@ public:
     virtual void setChartTitleFontSize(int points) = 0;
     virtual void setAxisHasTitle(int axisType, int axisGroup, bool hasTitle) = 0;
 
-    // The workbook is complete: the user gets it. A back end reports its own failures here.
-    virtual void handOver() = 0;
+    // The workbook is complete: the user gets it, or learns why not from the result.
+    virtual HandOverResult handOver() = 0;
 };

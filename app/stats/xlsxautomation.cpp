@@ -1,7 +1,6 @@
 #include "stats/xlsxautomation.h"
 
 #include "shell/clock.h"
-#include "shell/messagebox.h"
 #include "stats/cnumericlocale.h"
 #include "stats/desktopopener.h"
 #include "stats/workbookpackage.h"
@@ -228,23 +227,16 @@ void XlsxAutomation::setAxisHasTitle(int axisType, int axisGroup, bool hasTitle)
     Q_UNUSED(hasTitle);
 }
 
-void XlsxAutomation::handOver()
+HandOverResult XlsxAutomation::handOver()
 {
     if (!mHasWorkbook)
-        return;
-    if (const QString error = saveUnderNewName(); !error.isEmpty()) {
-        MessageBox::show(QStringLiteral("Le classeur n'a pas pu être enregistré dans le dossier "
-                                        "%1 :\n%2")
-                             .arg(QDir::toNativeSeparators(mFolder), error),
-                         MsgButtons::Ok, MsgIcon::Critical);
-        return;
-    }
+        return {};
+    if (const QString error = saveUnderNewName(); !error.isEmpty())
+        return {HandOverResult::Outcome::NotSaved, mFolder, error};
     // An application never made visible leaves the workbook saved for the user to open.
     if (mVisible && !DesktopOpener::open(mSavedPath))
-        MessageBox::show(QStringLiteral("Aucun programme n'a pu ouvrir le classeur. Il est "
-                                        "enregistré sous :\n%1")
-                             .arg(QDir::toNativeSeparators(mSavedPath)),
-                         MsgButtons::Ok, MsgIcon::Information);
+        return {HandOverResult::Outcome::NotOpened, mSavedPath, QString()};
+    return {HandOverResult::Outcome::Done, mSavedPath, QString()};
 }
 
 QString XlsxAutomation::saveUnderNewName()

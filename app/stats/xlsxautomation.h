@@ -48,7 +48,7 @@ public:
     void setChartTitleFontSize(int points) override;
     // Axes carry no title unless given one, and nothing here gives one.
     void setAxisHasTitle(int axisType, int axisGroup, bool hasTitle) override;
-    void handOver() override;
+    HandOverResult handOver() override;
 
 private:
     struct Cell

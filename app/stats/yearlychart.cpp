@@ -1,16 +1,15 @@
 #include "stats/yearlychart.h"
 
 #include "stats/hourstotal.h"
-#include "stats/spreadsheetautomation.h"
 
-void YearlyChart::build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years)
+HandOverResult YearlyChart::build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years)
 {
     excel.createApplication();
     excel.setVisible(true);
     excel.addWorkbook();
     writeRows(excel, years);
     drawChart(excel, int(years.size()));
-    excel.handOver();
+    return excel.handOver();
 }
 
 void YearlyChart::writeRows(SpreadsheetAutomation &excel, const std::vector<YearHours> &years)

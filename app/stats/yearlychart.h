@@ -1,10 +1,9 @@
 #pragma once
 
+#include "stats/spreadsheetautomation.h"
 #include "stats/yearlyhours.h"
 
 #include <vector>
-
-class SpreadsheetAutomation;
 
 // Writes the years and their flight time into a new workbook and charts them, one column per
 // year, in the spreadsheet program's own order of operations.
@@ -14,7 +13,7 @@ public:
     static QString title() { return QStringLiteral("Mes Heures de vol par Année"); }
     static QString sheetName() { return QStringLiteral("Feuil1"); }
 
-    static void build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years);
+    static HandOverResult build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years);
 
 private:
     static void writeRows(SpreadsheetAutomation &excel, const std::vector<YearHours> &years);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/avions.h"
+#include "data/flightstore.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -10,9 +11,9 @@
 
 // The aircraft register opened over `logbook` and made the active window, as the window manager
 // would, so that focus changes reach its boxes.
-inline std::unique_ptr<Avions> openAvions(QWidget *logbook)
+inline std::unique_ptr<Avions> openAvions(FlightStore &store, QWidget *logbook)
 {
-    auto window = std::make_unique<Avions>(logbook);
+    auto window = std::make_unique<Avions>(store, logbook);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -3,9 +3,12 @@
 #include "aircraft/avions.h"
 #include "aircraft/navigationbar.h"
 #include "avionsdriver.h"
+#include "lockingprocess.h"
+#include "shell/logbookwrite.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
@@ -32,7 +35,7 @@ const QString newAircraft = QStringLiteral("--AU-");
 class AvionsTest : public testing::Test
 {
 protected:
-    std::unique_ptr<Avions> open() { return openAvions(&logbook); }
+    std::unique_ptr<Avions> open() { return openAvions(store, &logbook); }
 
     void addThreeAircraft()
     {
@@ -113,6 +116,7 @@ protected:
     }
 
     TempProgramFolder folder;
+    FlightStore store{folder.databasePath()};
     UiRecorder recorder;
     QWidget logbook;
 };
@@ -369,7 +373,7 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
 
     logbook.setEnabled(true);
     {
-        Avions neverShown(&logbook);
+        Avions neverShown(store, &logbook);
     }
     EXPECT_TRUE(logbook.isEnabled());
 }
@@ -406,5 +410,64 @@ TEST_F(AvionsTest, RightClickOnTheBackgroundPopsUpTheEditionMenu)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->objectName(), "MNU_Edition");
     popup->close();
+}
+} // namespace
+
+namespace {
+// Every save of the register meeting a logbook another program holds: the question, and on
+// No the register as it was, typing included; on Yes once the other program let go, the save.
+TEST_F(AvionsTest, SavesIntoAHeldLogbookAskToTryAgainAndKeepWhatWasTyped)
+{
+    addThreeAircraft();
+    auto window = open();
+    const auto held = [this] {
+        auto other = std::make_unique<LockingProcess>(folder.databasePath(), "BEGIN EXCLUSIVE;");
+        EXPECT_TRUE(other->holdsLock());
+        return other;
+    };
+    const AircraftEntry changed{"F-HZZZ", "C172", "ÉCOLE"};
+    const AircraftEntry added{"F-GAAA", "J3", "CUB"};
+
+    struct Step
+    {
+        const char *item;
+        std::function<void()> before;
+        QString stateAfter;
+        AircraftEntry shownAfter;
+    };
+    const Step steps[] = {
+        {"MNU_Edit_0", [&] { type(*window, changed); }, browsing, changed},
+        {"MNU_Edit_5", [] {}, browsing, changed},
+        {"MNU_Edit_2",
+         [&] {
+             choose(*window, "MNU_Edit_1");
+             type(*window, added);
+         },
+         newAircraft, added},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.item);
+        recorder.clear();
+        step.before();
+        {
+            const auto other = held();
+            if (QString(step.item) == "MNU_Edit_5")
+                recorder.answerNext(MsgAnswer::Yes); // the deletion's own question
+            recorder.answerNext(MsgAnswer::No);
+            choose(*window, step.item);
+        }
+        EXPECT_EQ(recorder.boxes().last().prompt, LogbookWrite::busyQuestion());
+        EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc}));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(menuState(*window), step.stateAfter);
+        EXPECT_EQ(shown(*window), step.shownAfter);
+    }
+
+    // Once free, the typed aircraft is added and shown.
+    recorder.clear();
+    choose(*window, "MNU_Edit_2");
+    EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc, added}));
+    EXPECT_EQ(shown(*window), added);
+    EXPECT_EQ(menuState(*window), browsing);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The data-source layer against real logbook files.
 #include "data/datasource.h"
 #include "data/engineerror.h"
+#include "data/flightstore.h"
 #include "shell/programfolder.h"
 #include "tempprogramfolder.h"
 
@@ -61,81 +62,55 @@ TEST_F(DatabaseTest, OrderedQueryListsNewestFirstWithFieldsInTableOrder)
     EXPECT_EQ(source.recordset().field("durée").toLongLong(), 45) << "names are case-insensitive";
 }
 
-TEST_F(DatabaseTest, AddEditDeleteShowOnReReadAndLeaveGapsInNum)
-{
-    for (int day = 1; day <= 3; ++day)
-        folder.addFlight(QDate(2025, 3, day), "F-A", "DR400", "Club", 60, "S");
-    open(source, QStringLiteral("SELECT * FROM Tbl_Vols"));
-    Recordset &set = source.recordset();
-
-    while (!set.eof() && set.field("Num").toLongLong() != 2)
-        set.moveNext();
-    set.remove();
-    set.moveFirst();
-    set.edit();
-    set.setField("Commentaires", "modifié");
-    set.update();
-    EXPECT_EQ(set.lastModified(), 1);
-    set.addNew();
-    set.setField("Date", QDate(2025, 4, 1));
-    set.setField("Durée", "90"); // the forms write the box's text
-    set.update();
-    EXPECT_EQ(set.lastModified(), 4) << "a deleted number is never given again";
-
-    source.refresh();
-    EXPECT_EQ(nums(source), (QList<qlonglong>{1, 3, 4}));
-    const auto rows = folder.rows("SELECT Num, Commentaires, \"Durée\", typeof(\"Durée\"), Date "
-                                  "FROM Tbl_Vols ORDER BY Num");
-    EXPECT_EQ(rows[0][1].toString(), QString("modifié"));
-    EXPECT_EQ(rows[2][2].toLongLong(), 90);
-    EXPECT_EQ(rows[2][3].toString(), QString("integer"));
-    EXPECT_EQ(rows[2][4].toString(), QString("2025-04-01"));
-}
-
-TEST_F(DatabaseTest, BookmarkOfLastModifiedReturnsToTheSavedRow)
+// Rows written through the store join, change and leave a set that was read before, one by
+// one, and the set's current row stays on the row it was on.
+TEST_F(DatabaseTest, RowsWrittenElsewhereAreFollowedOneByOne)
 {
     folder.addAircraft("F-AAAA", "DR400", "CLUB");
     folder.addAircraft("F-ZZZZ", "C152", "CLUB");
-    open(source, QStringLiteral("Select * from Tbl_Avions order by Avion desc"));
+    FlightStore store(folder.databasePath());
+    source.open(store.connection(), QStringLiteral("Select * from Tbl_Avions order by Avion desc"));
     Recordset &set = source.recordset();
-    set.moveLast();
-    set.edit();
-    set.setField("Type_Avion", "DR401");
-    set.update();
-    set.moveFirst();
-    set.setBookmark(set.lastModified());
-    EXPECT_EQ(set.field("Avion").toString(), QString("F-AAAA"));
-    EXPECT_EQ(set.field("Type_Avion").toString(), QString("DR401"));
+    set.moveLast(); // F-AAAA
+    const auto shown = [this] {
+        const Recordset &rows = source.recordset(); // a refresh opens a new set
+        QStringList result;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            result << rows.value(row, 0).toString() + "/" + rows.value(row, 1).toString();
+        return result;
+    };
+
+    const qint64 added = store.addAircraft({"F-MMMM", "J3", "CUB"});
+    set.insertRow(0, added);
+    EXPECT_EQ(set.field("Avion").toString(), "F-AAAA");
+    store.updateAircraft(set.bookmark(), {"F-AAAA", "DR401", "CLUB"});
+    set.refreshRow(set.absolutePosition());
+    EXPECT_EQ(shown(), (QStringList{"F-MMMM/J3", "F-ZZZZ/C152", "F-AAAA/DR401"}));
+
+    store.removeAircraft(added);
+    set.dropRow(set.rowOf(added));
+    EXPECT_EQ(set.field("Avion").toString(), "F-AAAA");
+    EXPECT_EQ(set.rowOf(added), -1);
+    set.dropRow(set.absolutePosition());
+    EXPECT_THROW(set.field("Avion"), EngineError) << "the current row is gone";
+    source.refresh();
+    EXPECT_EQ(shown(), (QStringList{"F-ZZZZ/C152", "F-AAAA/DR401"}));
 }
 
-TEST_F(DatabaseTest, CancelUpdateAndMovingDropTheEdit)
+TEST_F(DatabaseTest, ANewRowShowsEmptyUntilCancelledOrLeft)
 {
     folder.addAircraft("F-AAAA", "DR400", "CLUB");
+    QStringList shown;
+    source.bind("Société", [&](const QVariant &value) { shown << value.toString(); });
     open(source, QStringLiteral("SELECT * FROM Tbl_Avions"));
     Recordset &set = source.recordset();
-    set.edit();
-    set.setField("Avion", "CHANGED");
+    set.addNew();
+    EXPECT_TRUE(set.field("Avion").isNull());
     set.cancelUpdate();
     set.addNew();
-    set.setField("Avion", "NEW");
     set.moveFirst();
-    EXPECT_THROW(set.update(), EngineError);
-    EXPECT_EQ(folder.rows("SELECT Avion FROM Tbl_Avions").size(), 1);
-    EXPECT_EQ(folder.rows("SELECT Avion FROM Tbl_Avions")[0][0].toString(), QString("F-AAAA"));
-}
-
-TEST_F(DatabaseTest, BoundControlsShowTheCurrentRowAndUpdateRecordWritesThem)
-{
-    folder.addAircraft("F-AAAA", "DR400", "CLUB");
-    QString shown;
-    QString typed = QStringLiteral("ROBIN");
-    source.bind(
-        "Société", [&] { return QVariant(typed); },
-        [&](const QVariant &value) { shown = value.toString(); });
-    open(source, QStringLiteral("SELECT * FROM Tbl_Avions"));
-    EXPECT_EQ(shown, QString("CLUB"));
-    source.updateRecord();
-    EXPECT_EQ(folder.rows("SELECT \"Société\" FROM Tbl_Avions")[0][0].toString(), typed);
+    EXPECT_EQ(set.editMode(), Recordset::EditMode::None);
+    EXPECT_EQ(shown, (QStringList{"CLUB", "", "CLUB", "", "CLUB"}));
 }
 
 TEST_F(DatabaseTest, DateValueBoundsAreInclusive)
@@ -161,20 +136,16 @@ TEST_F(DatabaseTest, TextValuesAreKeptExactly)
         QVariant(),
         QString::fromUtf8("✈️ مرحبا"),
     };
-    open(source, QStringLiteral("SELECT * FROM Tbl_Vols"));
-    for (const QVariant &text : cases) {
-        source.recordset().addNew();
-        source.recordset().setField("Date", QDate(2022, 1, 1));
-        source.recordset().setField("Commentaires", text);
-        source.recordset().update();
-    }
+    FlightStore store(folder.databasePath());
+    for (const QVariant &text : cases)
+        store.addFlight({QDate(2022, 1, 1), "F-A", "DR400", "Club", qint64(60), "S", text});
     const auto stored = folder.rows("SELECT Commentaires FROM Tbl_Vols ORDER BY Num");
     ASSERT_EQ(stored.size(), int(std::size(cases)));
     for (int i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i][0].isNull(), cases[i].isNull()) << i;
         EXPECT_EQ(stored[i][0].toString(), cases[i].toString()) << i;
     }
-    source.refresh();
+    source.open(store.connection(), QStringLiteral("SELECT * FROM Tbl_Vols"));
     EXPECT_EQ(source.recordset().field("Commentaires").toString(), cases[0].toString());
 }
 

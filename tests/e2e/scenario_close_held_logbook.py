@@ -5,18 +5,14 @@ the form is gone, the same close ends the program."""
 
 import driver
 from driver import BUTTON, TEXT, flight
+from flightforms import type_new_flight
 
 
 class CloseHeldLogbook(driver.Scenario):
     def test_close_request_while_a_flight_form_is_open(self):
         app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],
                          flights=[flight("2024-05-01", duree=30)])
-        app.menu("Edition", "Nouveau")
-        form = app.window("Ajouter un vol")
-        form.find("Durée", TEXT).click()
-        app.type("45")
-        form.find("Commentaires", TEXT).click()
-        app.type("Tour de piste")
+        form = type_new_flight(app, "45", "Tour de piste")
 
         app.close("Tarvelin")
         app.wait(lambda: app.active_title() == "Ajouter un vol", "the form forward")

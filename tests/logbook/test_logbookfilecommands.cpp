@@ -1,5 +1,6 @@
 // The Fichier menu's save, restore, export and import, through the logbook window's real menu
 // actions, with the file choices, the boxes and the clock replaced.
+#include "data/flightstore.h"
 #include "data/startupbackup.h"
 #include "lockingprocess.h"
 #include "logbook/csvimportdialog.h"
@@ -142,6 +143,10 @@ TEST_F(RestoreFromMenuTest, RestoreAskesThenReplacesTheLogbookAndReloadsTheGrid)
                   " ».\nIl sera d'abord gardé dans le dossier des sauvegardes.\n\nContinuer ?");
     EXPECT_EQ(recorder.boxes()[1].prompt,
               "La sauvegarde a été restaurée.\nL'ancien carnet est gardé dans « " + kept + " ».");
+
+    // The restored logbook is the same file, written in place: the windows go on saving.
+    logbook->store().addFlight({QDate(2020, 1, 1), "F-HBBB", "", "", qint64(30), "S", ""});
+    EXPECT_EQ(gridColumn(2), (QStringList{"F-HBBB", "F-HAAA"}));
 }
 
 TEST_F(RestoreFromMenuTest, AnsweringNoChangesNothing)

@@ -1,8 +1,11 @@
 // The logbook window through its real widgets, offscreen, on a temporary logbook.
+#include "data/flightstore.h"
+#include "lockingprocess.h"
 #include "logbook/flighttotalspanel.h"
 #include "logbook/zivada.h"
 #include "shell/childwindows.h"
 #include "shell/clock.h"
+#include "shell/logbookwrite.h"
 #include "shell/programend.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
@@ -15,6 +18,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
@@ -24,14 +28,14 @@ namespace {
 class RecordingWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(Zivada &) override { opened << "Avions"; }
-    void showAddFlight(Zivada &) override { opened << "Ajout"; }
-    void showEditFlight(Zivada &logbook) override
+    void showAircraftRegister(QWidget &, FlightStore &) override { opened << "Avions"; }
+    void showAddFlight(QWidget &, FlightStore &) override { opened << "Ajout"; }
+    void showEditFlight(QWidget &, FlightStore &, qint64 num) override
     {
-        opened << QStringLiteral("Modif %1").arg(logbook.selectedNum());
+        opened << QStringLiteral("Modif %1").arg(num);
     }
-    void showHoursCalculator(Zivada &) override { opened << "Calcul"; }
-    void showHoursStatistics(Zivada &) override { opened << "Heures"; }
+    void showHoursCalculator(QWidget &) override { opened << "Calcul"; }
+    void showHoursStatistics(QWidget &, FlightStore &) override { opened << "Heures"; }
 
     QStringList opened;
 };
@@ -175,6 +179,76 @@ TEST_F(ZivadaTest, DeleteAsksTheExactQuestionAfterItsSoundAndDeletesOnlyOnYes)
     ASSERT_EQ(logbook->grid()->model()->rowCount(), 2);
     EXPECT_EQ(cell(0, 0), QString("3"));
     EXPECT_EQ(cell(1, 0), QString("1"));
+}
+
+// The grid follows each change of the store in the one row it concerns, and ends as a fresh
+// read of the ordered query would show it: newest first, the latest Num first within a day.
+TEST_F(ZivadaTest, EachChangeOfTheStoreShowsInItsRowWithoutReadingTheGridAgain)
+{
+    folder.addFlight(QDate(2025, 3, 1), "F-HABC", "C152", "Club", 45, "D");
+    folder.addFlight(QDate(2025, 1, 1), "F-HABC", "C152", "Club", 30, "S");
+    folder.addFlight(QDate(2025, 2, 1), "F-HABC", "C152", "Club", 20, "S");
+    openLogbook();
+    QAbstractItemModel *model = logbook->grid()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    const auto column = [this](int col) {
+        QStringList shown;
+        for (int row = 0; row < logbook->grid()->model()->rowCount(); ++row)
+            shown << cell(row, col);
+        return shown;
+    };
+    FlightStore &store = logbook->store();
+    const FlightRecord flight{QDate(2025, 2, 1), "F-GKLM", "PA28", "Club", qint64(15), "S", ""};
+
+    store.addFlight(flight);
+    EXPECT_EQ(column(0), QStringList({"1", "4", "3", "2"}));
+    FlightRecord later = flight;
+    later.date = QDate(2025, 4, 1);
+    store.updateFlight(3, later);
+    EXPECT_EQ(column(0), QStringList({"3", "1", "4", "2"}));
+    EXPECT_EQ(column(1).first(), "01/04/2025");
+    later.date = QVariant(); // no date at all: after every dated flight
+    store.updateFlight(1, later);
+    EXPECT_EQ(column(0), QStringList({"3", "4", "2", "1"}));
+    store.removeFlight(4);
+    EXPECT_EQ(column(0), QStringList({"3", "2", "1"}));
+
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(inserted.size(), 3);
+    EXPECT_EQ(removed.size(), 3);
+    logbook->refreshFlights();
+    EXPECT_EQ(column(0), QStringList({"3", "2", "1"})) << "a fresh read shows the same";
+}
+
+// Deleting while another program holds the logbook asks whether to try again; going back
+// leaves the flight where it was, and nothing ends the program.
+TEST_F(ZivadaTest, DeleteFromAHeldLogbookAsksToTryAgainAndKeepsTheFlightOnNo)
+{
+    folder.addFlight(QDate(2025, 1, 1), "F-HABC", "C152", "Club", 45, "D");
+    folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 30, "S");
+    openLogbook();
+    clickCell(0, 0);
+    {
+        LockingProcess other(folder.databasePath(), "BEGIN EXCLUSIVE;");
+        ASSERT_TRUE(other.holdsLock());
+        recorder.answerNext(MsgAnswer::Yes); // delete
+        recorder.answerNext(MsgAnswer::No);  // do not try again
+        editItem(3)->trigger();
+    }
+    ASSERT_EQ(recorder.boxes().size(), 2);
+    EXPECT_EQ(recorder.boxes()[1].prompt, LogbookWrite::busyQuestion());
+    EXPECT_EQ(folder.rows("SELECT Num FROM Tbl_Vols").size(), 2);
+    EXPECT_EQ(logbook->grid()->model()->rowCount(), 2);
+    EXPECT_TRUE(endCodes.isEmpty());
+
+    recorder.clear();
+    clickCell(0, 0);
+    recorder.answerNext(MsgAnswer::Yes);
+    editItem(3)->trigger();
+    EXPECT_EQ(folder.rows("SELECT Num FROM Tbl_Vols"), (QVector<QVariantList>{{1}}));
+    EXPECT_EQ(logbook->grid()->model()->rowCount(), 1);
 }
 
 TEST_F(ZivadaTest, DeleteAfterMovingOffTheNumColumnDoesNothing)

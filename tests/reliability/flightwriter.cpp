@@ -1,7 +1,7 @@
-// Adds flights to a logbook the way the add-flight form does (AddNew, the seven fields,
-// Update, then Refresh of the ordered set) and prints "Num round n" once each Update returned.
+// Adds flights to a logbook the way the add-flight form does (the seven fields through the
+// flight store) and prints "Num round n" once each save returned.
 // Usage: flightwriter <database> <round> [count]; without a count it writes until killed.
-#include "data/datasource.h"
+#include "data/flightstore.h"
 #include "sampleflight.h"
 
 #include <cstdio>
@@ -17,27 +17,13 @@ int main(int argc, char *argv[])
     const int round = QString::fromLocal8Bit(argv[2]).toInt();
     const int count = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
 
-    DataSource data1;
-    data1.setConnect(QStringLiteral("Access 2000;"));
-    data1.setDatabaseName(QString::fromLocal8Bit(argv[1]));
-    data1.setRecordSource(QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC"));
-    data1.refresh();
-
+    FlightStore store(QString::fromLocal8Bit(argv[1]));
     for (int n = 0; count < 0 || n < count; ++n) {
         const SampleFlight flight = SampleFlight::make(round, n);
-        Recordset &flights = data1.recordset();
-        flights.addNew();
-        flights.setField(QStringLiteral("Date"), flight.date);
-        flights.setField(QStringLiteral("Avion"), flight.avion);
-        flights.setField(QStringLiteral("Type"), flight.type);
-        flights.setField(QStringLiteral("Société"), flight.societe);
-        flights.setField(QStringLiteral("Durée"), QString::number(flight.duree));
-        flights.setField(QStringLiteral("Vol"), flight.vol);
-        flights.setField(QStringLiteral("Commentaires"), flight.commentaires);
-        flights.update();
-        std::printf("%lld %d %d\n", static_cast<long long>(flights.lastModified()), round, n);
+        const qint64 num = store.addFlight({flight.date, flight.avion, flight.type, flight.societe,
+                                            qint64(flight.duree), flight.vol, flight.commentaires});
+        std::printf("%lld %d %d\n", static_cast<long long>(num), round, n);
         std::fflush(stdout);
-        data1.refresh();
     }
     return 0;
 }

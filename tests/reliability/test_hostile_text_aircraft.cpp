@@ -24,7 +24,7 @@ struct Entry
 class HostileTextAircraftTest : public testing::Test
 {
 protected:
-    std::unique_ptr<Avions> open() { return openAvions(&logbook); }
+    std::unique_ptr<Avions> open() { return openAvions(store, &logbook); }
 
     static QLineEdit *box(Avions &window, const char *name) { return avionsBox(window, name); }
 
@@ -72,6 +72,7 @@ protected:
     }
 
     TempProgramFolder folder;
+    FlightStore store{folder.databasePath()};
     UiRecorder recorder;
     QWidget logbook;
 };

@@ -109,7 +109,8 @@ void RecordingAutomation::setAxisHasTitle(int axisType, int axisGroup, bool hasT
                 boolean(hasTitle);
 }
 
-void RecordingAutomation::handOver()
+HandOverResult RecordingAutomation::handOver()
 {
     mLog << QStringLiteral("(workbook handed over)");
+    return {};
 }

@@ -32,7 +32,7 @@ public:
     void setChartTitleText(const QString &text) override;
     void setChartTitleFontSize(int points) override;
     void setAxisHasTitle(int axisType, int axisGroup, bool hasTitle) override;
-    void handOver() override;
+    HandOverResult handOver() override;
 
 private:
     QStringList &mLog;

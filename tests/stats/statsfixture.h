@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/flightstore.h"
 #include "shell/clock.h"
 #include "stats/heures.h"
 #include "tempprogramfolder.h"
@@ -26,7 +27,13 @@ protected:
 
     virtual QDate today() const { return QDate(2006, 6, 15); }
 
-    std::unique_ptr<Heures> openWindow() const { return std::make_unique<Heures>(); }
+    // The window reads the logbook through a store opened on the folder's file.
+    std::unique_ptr<Heures> openWindow() const
+    {
+        if (!store)
+            store = std::make_unique<FlightStore>(folder.databasePath());
+        return std::make_unique<Heures>(*store);
+    }
 
     template <typename Widget> static Widget *control(const Heures &window, const QString &name)
     {
@@ -64,5 +71,6 @@ protected:
     static void pickType(const Heures &window, const QString &type);
 
     TempProgramFolder folder;
+    mutable std::unique_ptr<FlightStore> store;
     UiRecorder recorder;
 };

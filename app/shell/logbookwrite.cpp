@@ -1,0 +1,41 @@
+#include "shell/logbookwrite.h"
+
+#include "data/engineerror.h"
+#include "shell/messagebox.h"
+
+#include <QDir>
+
+bool LogbookWrite::run(const QString &logbookPath, const std::function<void()> &write)
+{
+    for (;;) {
+        try {
+            write();
+            return true;
+        } catch (const EngineError &error) {
+            if (error.isFileReplaced()) {
+                MessageBox::show(replacedMessage(logbookPath), MsgButtons::Ok,
+                                 MsgIcon::Exclamation);
+                return false;
+            }
+            if (!error.isBusy())
+                throw;
+            if (MessageBox::show(busyQuestion(), MsgButtons::YesNo, MsgIcon::Exclamation) !=
+                MsgAnswer::Yes)
+                return false;
+        }
+    }
+}
+
+QString LogbookWrite::busyQuestion()
+{
+    return QStringLiteral("Le carnet est utilisé par un autre programme : rien n'a été "
+                          "enregistré.\nRéessayer ?");
+}
+
+QString LogbookWrite::replacedMessage(const QString &logbookPath)
+{
+    return QStringLiteral("Le carnet « %1 » a été supprimé ou remplacé depuis l'ouverture de "
+                          "Tarvelin : rien n'a été enregistré.\nQuittez Tarvelin et relancez-le "
+                          "pour ouvrir le carnet qui s'y trouve.")
+        .arg(QDir::toNativeSeparators(logbookPath));
+}
