@@ -1,32 +1,30 @@
 #include "logbook/flighttablemodel.h"
 
-#include "data/datasource.h"
-
 #include <QColor>
 #include <QDate>
 
-FlightTableModel::FlightTableModel(DataSource &source, QObject *parent)
+FlightTableModel::FlightTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , mSource(source)
-{
-    connect(&mSource, &DataSource::refreshed, this, &FlightTableModel::reset);
-}
+{}
 
-void FlightTableModel::reset()
+void FlightTableModel::load(SqliteConnection &connection)
 {
+    // Read before the reset, so a failed read leaves the grid as it was.
+    FlightRows rows = FlightRows::read(connection);
     beginResetModel();
+    mRows = std::move(rows);
     mColoredCell.reset();
     endResetModel();
 }
 
 int FlightTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mSource.recordset().recordCount();
+    return parent.isValid() ? 0 : mRows.rowCount();
 }
 
 int FlightTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mSource.recordset().fieldCount();
+    return parent.isValid() ? 0 : mRows.columnCount();
 }
 
 QVariant FlightTableModel::data(const QModelIndex &index, int role) const
@@ -39,9 +37,11 @@ QVariant FlightTableModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole)
         return QVariant();
-    const QVariant value = mSource.recordset().value(index.row(), index.column());
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QVariant value = mRows.value(index.row(), index.column());
+    if (mRows.isDateColumn(index.column()) && value.typeId() == QMetaType::QString) {
+        if (const QDate date = QDate::fromString(value.toString(), Qt::ISODate); date.isValid())
+            return date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     return value;
 }
 
@@ -50,7 +50,7 @@ QVariant FlightTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return mSource.recordset().fieldName(section);
+        return mRows.columnName(section);
     return QVariant();
 }
 

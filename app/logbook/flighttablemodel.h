@@ -1,20 +1,25 @@
 #pragma once
 
+#include "logbook/flightrows.h"
+
 #include <optional>
 #include <QAbstractTableModel>
 #include <QColor>
 
-class DataSource;
+class SqliteConnection;
 
-// The grid's view of a data source's record set: one row per record under a header of the
-// field names, dates as dd/mm/yyyy. It reads the rows where they are, so it stays fast at any
-// size, and is reset whenever the data source is refreshed.
+// The grid's flights: one row per flight, newest date first, under a header of the field
+// names. Rows are held compactly and turned into texts only when the grid shows them, so the
+// grid stays fast and small at any size; dates show as dd/mm/yyyy.
 class FlightTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit FlightTableModel(DataSource &source, QObject *parent = nullptr);
+    explicit FlightTableModel(QObject *parent = nullptr);
+
+    // Reads every flight of the logbook in place of those shown.
+    void load(SqliteConnection &connection);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -27,9 +32,7 @@ public:
     QColor cellBackground(const QModelIndex &index) const;
 
 private:
-    void reset();
-
-    DataSource &mSource;
+    FlightRows mRows;
     std::optional<std::pair<int, int>> mColoredCell;
     QColor mColor;
 };

@@ -1,5 +1,6 @@
 #include "logbook/zivada.h"
 
+#include "data/sqliteconnection.h"
 #include "logbook/flighttablemodel.h"
 #include "shell/childwindows.h"
 #include "shell/clock.h"
@@ -22,7 +23,9 @@
 #include <QToolButton>
 
 namespace {
-const QString orderedFlights = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC");
+// The grid reads the flights itself; Data1 is what the add-flight form appends through, so it
+// holds no rows of its own.
+const QString noFlights = QStringLiteral("SELECT * FROM Tbl_Vols WHERE 0");
 const QString allFlights = QStringLiteral("SELECT * FROM Tbl_Vols");
 const QString allAircraft = QStringLiteral("SELECT * FROM Tbl_Avions");
 
@@ -58,7 +61,7 @@ Zivada::Zivada(ChildWindows &children, QWidget *parent)
     , mData2(this)
 {
     ui.setupUi(this);
-    mModel = new FlightTableModel(mData1, this);
+    mModel = new FlightTableModel(this);
     ui.MSFlexGrid1->setModel(mModel);
     ui.MSFlexGrid1->setItemDelegate(new ClippedTextToolTip(ui.MSFlexGrid1));
     buildMenus();
@@ -149,7 +152,8 @@ void Zivada::placeInToolbar(QWidget *control, const QRect &twips)
 
 void Zivada::loadWindow()
 {
-    openDatabase(mData1, orderedFlights);
+    openDatabase(mData1, noFlights);
+    loadFlights();
     QHeaderView *header = ui.MSFlexGrid1->horizontalHeader();
     const QFontMetrics metrics(header->font());
     for (int column = 0; column < int(std::size(columnTwips)); ++column) {
@@ -180,8 +184,16 @@ void Zivada::openDatabase(DataSource &source, const QString &statement)
 
 void Zivada::refreshFlights()
 {
-    openDatabase(mData1, orderedFlights);
+    openDatabase(mData1, noFlights);
+    loadFlights();
     ui.MSFlexGrid1->viewport()->update();
+}
+
+// A connection of its own each time: after a restore the logbook's name is a new file.
+void Zivada::loadFlights()
+{
+    SqliteConnection connection(ProgramFolder::databasePath());
+    mModel->load(connection);
 }
 
 bool Zivada::gridHoldsFlights() const
@@ -294,7 +306,7 @@ void Zivada::deleteFlight()
     const MsgAnswer answer = MessageBox::show(
         QStringLiteral("Voulez-vous vraiment supprimer l'enregistrement  %1 ?").arg(mSelectedNum),
         MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Supprimer enregistrement"));
-    if (answer != MsgAnswer::Yes || mData1.recordset().recordCount() == 0)
+    if (answer != MsgAnswer::Yes || !gridHoldsFlights())
         return;
 
     openDatabase(mData1, allFlights);

@@ -19,7 +19,7 @@ public:
     explicit Zivada(ChildWindows &children, QWidget *parent = nullptr);
     ~Zivada() override;
 
-    // The flights of the grid; the add-flight form appends through it.
+    // The add-flight form appends through it.
     DataSource &data1() { return mData1; }
     // Re-reads the flights on the ordered query and redraws the grid.
     void refreshFlights();
@@ -55,6 +55,7 @@ private:
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
     void openDatabase(DataSource &source, const QString &statement);
+    void loadFlights();
 
     void editFlight();
     void newFlight();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <string_view>
+#include <vector>
+
+class SqliteConnection;
+
+// Every flight of the logbook, newest date first, held compactly for the grid: four bytes a
+// cell, each text once in UTF-8. Rows keep their rowid (the flight's Num), so one row can be
+// found, replaced, added or dropped without reading the others again.
+class FlightRows
+{
+public:
+    // Reads the rows of "SELECT * FROM Tbl_Vols ORDER BY Date DESC", in that order.
+    static FlightRows read(SqliteConnection &connection);
+
+    int rowCount() const { return int(mRowIds.size()); }
+    int columnCount() const { return int(mColumns.size()); }
+    const QString &columnName(int column) const { return mColumns[size_t(column)].name; }
+    bool isDateColumn(int column) const { return mColumns[size_t(column)].isDate; }
+    qint64 rowId(int row) const { return mRowIds[size_t(row)]; }
+
+    // A cell as the engine gave it: invalid for Null, then qlonglong, double or QString.
+    QVariant value(int row, int column) const;
+
+private:
+    struct Column
+    {
+        QString name;
+        bool isDate = false;
+    };
+    // A cell is its kind in the top three bits and, below, a small integer or an index into
+    // the pool of its kind.
+    enum class Kind : quint32 { Null, Integer, BigInteger, Real, Text };
+    static constexpr int kindShift = 29;
+    static constexpr quint32 payloadMask = (1u << kindShift) - 1;
+    static constexpr qint64 smallestInline = -(qint64(1) << (kindShift - 1));
+    static constexpr qint64 largestInline = (qint64(1) << (kindShift - 1)) - 1;
+
+    class Reader;
+
+    static quint32 cell(Kind kind, quint32 payload) { return quint32(kind) << kindShift | payload; }
+    quint32 at(int row, int column) const
+    {
+        return mCells[size_t(row) * mColumns.size() + size_t(column)];
+    }
+    std::string_view bytesOf(quint32 index) const;
+    QString text(quint32 index) const;
+
+    std::vector<Column> mColumns;
+    std::vector<qint64> mRowIds;
+    std::vector<quint32> mCells;
+    std::vector<qint64> mBigIntegers;
+    std::vector<double> mReals;
+    QByteArray mTextBytes;               // every distinct text, one after the other
+    std::vector<quint32> mTextStarts{0}; // text i is [mTextStarts[i], mTextStarts[i + 1])
+};
