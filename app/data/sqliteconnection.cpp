@@ -25,7 +25,10 @@ void dateValueFunction(sqlite3_context *context, int, sqlite3_value **arguments)
 SqliteConnection::SqliteConnection(const QString &path)
     : mPath(path)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    // A connection is used by the thread that opened it only (the start-up backup opens files
+    // of its own), so the engine need not lock it around every call: reading a large logbook
+    // would spend a third of its time there.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags, nullptr) != SQLITE_OK) {
         const QString text =
             mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QStringLiteral("out of memory");
