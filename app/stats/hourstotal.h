@@ -7,10 +7,11 @@
 class HoursTotal
 {
 public:
-    void add(qint64 minutes)
+    // Adds the minutes of a number of flights.
+    void add(qint64 minutes, qint64 flights = 1)
     {
         mMinutes += minutes;
-        ++mCount;
+        mCount += flights;
     }
 
     qint64 minutes() const { return mMinutes; }

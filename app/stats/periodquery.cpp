@@ -10,28 +10,36 @@ QString PeriodQuery::dateText(const QDate &day)
     return day.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString PeriodQuery::statement(const QString &startText, const QString &endText)
+QString PeriodQuery::periodCondition(const QString &startText, const QString &endText)
 {
-    return QStringLiteral("SELECT Date,Type,Durée,Vol from Tbl_Vols WHERE Date >= DateValue(\"") +
-           startText + QStringLiteral("\") And Date <= DateValue(\"") + endText +
-           QStringLiteral("\")");
+    return QStringLiteral("Date >= DateValue(\"") + startText +
+           QStringLiteral("\") And Date <= DateValue(\"") + endText + QStringLiteral("\")");
 }
 
+// The flights of the period come grouped by type, kind and duration, so a whole career is a
+// few hundred rows; each group is counted as its flights would be one by one. The table is
+// read in its stored order rather than through the date index: a total does not depend on the
+// order, and a long period read through the index jumps across the whole file.
 HoursTotal PeriodQuery::total(DataSource &dataCalc, const QString &startText,
                               const QString &endText, const FlightSelection &selection)
 {
-    dataCalc.setRecordSource(statement(startText, endText));
+    dataCalc.setRecordSource(QStringLiteral("SELECT Type,Vol,Durée,count(*) AS Flights "
+                                            "FROM Tbl_Vols NOT INDEXED WHERE ") +
+                             periodCondition(startText, endText) +
+                             QStringLiteral(" GROUP BY Type,Vol,Durée"));
     dataCalc.refresh();
 
-    // Columns are looked up once: a whole career is tens of thousands of rows.
     const Recordset &rows = dataCalc.recordset();
     const int type = rows.fieldIndex(QStringLiteral("Type"));
-    const int duree = rows.fieldIndex(QStringLiteral("Durée"));
     const int vol = rows.fieldIndex(QStringLiteral("Vol"));
+    const int duree = rows.fieldIndex(QStringLiteral("Durée"));
+    const int flights = rows.fieldIndex(QStringLiteral("Flights"));
     HoursTotal total;
     for (int row = 0; row < rows.recordCount(); ++row) {
-        if (selection.counts(rows.value(row, type), rows.value(row, vol)))
-            total.add(durationMinutes(rows.value(row, duree)));
+        if (selection.counts(rows.value(row, type), rows.value(row, vol))) {
+            const qint64 count = rows.value(row, flights).toLongLong();
+            total.add(durationMinutes(rows.value(row, duree)) * count, count);
+        }
     }
     return total;
 }

@@ -14,12 +14,13 @@ class PeriodQuery
 public:
     // A date as the query writes it: dd/mm/yyyy.
     static QString dateText(const QDate &day);
-    static QString statement(const QString &startText, const QString &endText);
+    // "Date >= DateValue("start") And Date <= DateValue("end")".
+    static QString periodCondition(const QString &startText, const QString &endText);
 
-    // Points the data source at the period and walks its rows from first to last.
+    // Points the data source at the period and adds up what the selection counts.
     static HoursTotal total(DataSource &dataCalc, const QString &startText, const QString &endText,
                             const FlightSelection &selection);
 
-private:
+    // The minutes of one flight's "Durée" field.
     static qint64 durationMinutes(const QVariant &duree);
 };
