@@ -7,11 +7,10 @@
 class HoursTotal
 {
 public:
-    // Adds the minutes of a number of flights.
-    void add(qint64 minutes, qint64 flights = 1)
+    void add(qint64 minutes)
     {
         mMinutes += minutes;
-        mCount += flights;
+        ++mCount;
     }
 
     qint64 minutes() const { return mMinutes; }

@@ -3,10 +3,12 @@
 #include "stats/flightselection.h"
 #include "stats/hourstotal.h"
 
+#include <functional>
 #include <QDate>
 #include <QString>
 
 class DataSource;
+struct sqlite3_stmt;
 
 // The flights between two dates, both included, and the total of those a selection counts.
 class PeriodQuery
@@ -17,10 +19,17 @@ public:
     // "Date >= DateValue("start") And Date <= DateValue("end")".
     static QString periodCondition(const QString &startText, const QString &endText);
 
-    // Points the data source at the period and adds up what the selection counts.
+    // Walks the period's flights of the data source's logbook and adds up those the selection
+    // counts.
     static HoursTotal total(DataSource &dataCalc, const QString &startText, const QString &endText,
                             const FlightSelection &selection);
 
-    // The minutes of one flight's "Durée" field.
-    static qint64 durationMinutes(const QVariant &duree);
+    // Steps a statement over the logbook file, row by row.
+    static void walk(const QString &databaseName, const QString &statement,
+                     const std::function<void(sqlite3_stmt *row)> &eachRow);
+    // The minutes of a flight's "Durée" column: Null adds nothing, a real is rounded, a text
+    // must be a whole number.
+    static qint64 durationMinutes(sqlite3_stmt *row, int column);
+    // A text column of the current row, or nothing for Null.
+    static std::optional<QByteArrayView> text(sqlite3_stmt *row, int column);
 };

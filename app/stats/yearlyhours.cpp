@@ -3,10 +3,25 @@
 #include "data/datasource.h"
 #include "stats/periodquery.h"
 
-// One pass over every year's flights, grouped by year and duration. A flight belongs to the
-// year its date begins with when the date lies between that year's first and last day, which
-// is where a query per year would have found it; a flight whose type or kind is Null is never
-// counted. The table is read in its stored order, as for a total.
+namespace {
+// The year a stored date belongs to, as a query per year would place it: the year it begins
+// with, when the date lies between that year's first and last day ("2005-02-30" is in 2005,
+// "2005-13-01" in no year). 0 for none.
+qint64 yearOf(QByteArrayView date)
+{
+    if (date.size() < 4)
+        return 0;
+    const QByteArrayView dayOfYear = date.sliced(4);
+    if (dayOfYear < QByteArrayView("-01-01") || dayOfYear > QByteArrayView("-12-31"))
+        return 0;
+    bool isNumber = false;
+    const qint64 year = date.first(4).toLongLong(&isNumber);
+    return isNumber ? year : 0;
+}
+} // namespace
+
+// One pass over every year's flights instead of one query per year; a flight whose type or
+// kind is Null is never counted.
 std::vector<YearHours> YearlyHours::compute(DataSource &dataCalc, const QDate &start,
                                             int currentYear)
 {
@@ -16,25 +31,17 @@ std::vector<YearHours> YearlyHours::compute(DataSource &dataCalc, const QDate &s
     if (years.empty())
         return years;
 
-    dataCalc.setRecordSource(
-        QStringLiteral("SELECT substr(Date,1,4) AS Year,Durée,count(*) AS Flights "
-                       "FROM Tbl_Vols NOT INDEXED WHERE ") +
-        PeriodQuery::periodCondition(PeriodQuery::dateText(start),
-                                     PeriodQuery::dateText(QDate(currentYear, 12, 31))) +
-        QStringLiteral(" And Date >= substr(Date,1,4) || '-01-01'"
-                       " And Date <= substr(Date,1,4) || '-12-31'"
-                       " And Type IS NOT NULL And Vol IS NOT NULL GROUP BY Year,Durée"));
-    dataCalc.refresh();
-
-    const Recordset &rows = dataCalc.recordset();
-    const int year = rows.fieldIndex(QStringLiteral("Year"));
-    const int duree = rows.fieldIndex(QStringLiteral("Durée"));
-    const int flights = rows.fieldIndex(QStringLiteral("Flights"));
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        const qint64 index = rows.value(row, year).toString().toLongLong() - start.year();
-        if (index >= 0 && index < qint64(years.size()))
-            years[size_t(index)].minutes += PeriodQuery::durationMinutes(rows.value(row, duree)) *
-                                            rows.value(row, flights).toLongLong();
-    }
+    PeriodQuery::walk(
+        dataCalc.databaseName(),
+        QStringLiteral("SELECT Date,Durée from Tbl_Vols NOT INDEXED WHERE ") +
+            PeriodQuery::periodCondition(PeriodQuery::dateText(start),
+                                         PeriodQuery::dateText(QDate(currentYear, 12, 31))) +
+            QStringLiteral(" And Type IS NOT NULL And Vol IS NOT NULL"),
+        [&](sqlite3_stmt *row) {
+            // Only texts lie between two date texts.
+            const qint64 index = yearOf(*PeriodQuery::text(row, 0)) - start.year();
+            if (index >= 0 && index < qint64(years.size()))
+                years[size_t(index)].minutes += PeriodQuery::durationMinutes(row, 1);
+        });
     return years;
 }
