@@ -10,7 +10,6 @@
 #include "tarvelinwindows.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
@@ -25,24 +24,12 @@ const QString orderedQuery = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Dat
 
 void plainLoop(benchmark::State &state, LogbookShape shape)
 {
-    PlainSqliteLoop loop(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
-    int rows = 0;
-    for (auto _ : state) {
-        rows = loop.run();
-        benchmark::DoNotOptimize(loop.bytesRead());
-    }
-    state.counters["flights"] = rows;
+    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
 }
 
 void sqliteShell(benchmark::State &state, LogbookShape shape)
 {
-    const QString command =
-        QStringLiteral("sqlite3 '%1' '%2' > /dev/null")
-            .arg(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
-    for (auto _ : state) {
-        if (std::system(command.toLocal8Bit().constData()) != 0)
-            state.SkipWithError("the sqlite3 shell failed");
-    }
+    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
 }
 
 QTableView *gridOf(const Zivada &logbook)

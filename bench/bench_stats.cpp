@@ -13,7 +13,6 @@
 #include "stats/yearlyhours.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -49,26 +48,14 @@ QToolButton *button(const Heures &window, const char *name)
 
 void plainLoop(benchmark::State &state, LogbookShape shape)
 {
-    PlainSqliteLoop loop(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
-                         wholePeriodStatement());
-    int rows = 0;
-    for (auto _ : state) {
-        rows = loop.run();
-        benchmark::DoNotOptimize(loop.bytesRead());
-    }
-    state.counters["flights"] = rows;
+    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
+                 wholePeriodStatement());
 }
 
 void sqliteShell(benchmark::State &state, LogbookShape shape)
 {
-    const QString command =
-        QStringLiteral("sqlite3 '%1' \"%2\" > /dev/null")
-            .arg(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
-                 wholePeriodStatement().replace(QLatin1Char('"'), QStringLiteral("\\\"")));
-    for (auto _ : state) {
-        if (std::system(command.toLocal8Bit().constData()) != 0)
-            state.SkipWithError("the sqlite3 shell failed");
-    }
+    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
+                   wholePeriodStatement());
 }
 
 void calculerWholePeriod(benchmark::State &state, LogbookShape shape)

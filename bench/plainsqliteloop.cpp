@@ -1,5 +1,7 @@
 #include "plainsqliteloop.h"
 
+#include <benchmark/benchmark.h>
+#include <QProcess>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -37,4 +39,27 @@ int PlainSqliteLoop::run()
     }
     sqlite3_reset(mStatement);
     return rows;
+}
+
+void runPlainLoop(benchmark::State &state, const QString &path, const QString &statement)
+{
+    PlainSqliteLoop loop(path, statement);
+    int rows = 0;
+    for (auto _ : state) {
+        rows = loop.run();
+        benchmark::DoNotOptimize(loop.bytesRead());
+    }
+    state.counters["flights"] = rows;
+}
+
+void runSqliteShell(benchmark::State &state, const QString &path, const QString &statement)
+{
+    for (auto _ : state) {
+        QProcess shell;
+        shell.setStandardOutputFile(QProcess::nullDevice());
+        shell.start(QStringLiteral("sqlite3"), {path, statement});
+        if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit ||
+            shell.exitCode() != 0)
+            state.SkipWithError("the sqlite3 shell failed");
+    }
 }

@@ -26,3 +26,12 @@ private:
     sqlite3_stmt *mStatement = nullptr;
     qint64 mBytes = 0;
 };
+
+namespace benchmark {
+class State;
+}
+
+// The loop as a benchmark, counting the rows it read.
+void runPlainLoop(benchmark::State &state, const QString &path, const QString &statement);
+// The sqlite3 shell running the statement on the file, its output thrown away.
+void runSqliteShell(benchmark::State &state, const QString &path, const QString &statement);
