@@ -9,8 +9,8 @@
 class SqliteConnection;
 
 // Every flight of the logbook, newest date first, held compactly for the grid: four bytes a
-// cell, each text once in UTF-8. Rows keep their rowid (the flight's Num), so one row can be
-// found, replaced, added or dropped without reading the others again.
+// cell, each text once in UTF-8. Each row keeps its rowid (the flight's Num) and its cells side
+// by side, so a change to one flight can find, replace, add or drop its row alone.
 class FlightRows
 {
 public:
