@@ -1,59 +1,208 @@
-// Opening the logbook: the grid's data source re-read with the grid model reset, against the
-// sqlite3 shell running the same ordered query.
-#include "data/datasource.h"
-#include "logbook/flighttablemodel.h"
-#include "logbookgenerator.h"
+// The logbook window at 100,000 flights, for a logbook in date order and one in random date
+// order: opening it, and a flight added, edited and deleted with the grid showing the change,
+// against the plain SQLite loop over the same ordered statement and the sqlite3 shell.
+#include "benchlogbooks.h"
+#include "logbook/zivada.h"
+#include "plainsqliteloop.h"
+#include "shell/messagebox.h"
 #include "shell/programfolder.h"
+#include "shell/soundcue.h"
+#include "tarvelinwindows.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 const QString orderedQuery = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC");
 
-// One logbook per size, made once for the whole run.
-QString logbookOf(int flights)
+void plainLoop(benchmark::State &state, LogbookShape shape)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Zivada-%1.mdb").arg(flights));
-    if (!QFile::exists(path))
-        generateLogbook(path, flights);
-    return path;
+    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
 }
 
-void refreshWithGrid(benchmark::State &state)
+void sqliteShell(benchmark::State &state, LogbookShape shape)
 {
-    DataSource source;
-    source.setDatabaseName(logbookOf(int(state.range(0))));
-    source.setRecordSource(orderedQuery);
-    FlightTableModel model(source);
-    for (auto _ : state) {
-        source.refresh();
-        benchmark::DoNotOptimize(model.rowCount());
-    }
-    state.counters["flights"] = model.rowCount();
+    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
 }
-BENCHMARK(refreshWithGrid)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void sqliteShellOrderedQuery(benchmark::State &state)
+QTableView *gridOf(const Zivada &logbook)
 {
-    const QString command = QStringLiteral("sqlite3 '%1' '%2' > /dev/null")
-                                .arg(logbookOf(int(state.range(0))), orderedQuery);
+    return logbook.findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+}
+
+// The window built, its flights read into the grid, shown and painted once.
+void openLogbook(benchmark::State &state, LogbookShape shape)
+{
+    ProgramFolder::setPath(BenchLogbooks::folder(shape));
+    TarvelinWindows windows;
+    int rows = 0;
     for (auto _ : state) {
-        if (std::system(command.toLocal8Bit().constData()) != 0)
-            state.SkipWithError("the sqlite3 shell failed");
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Zivada logbook(windows);
+            logbook.show();
+            QApplication::processEvents();
+            rows = gridOf(logbook)->model()->rowCount();
+            state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        }
+        QApplication::processEvents();
+    }
+    state.counters["flights"] = rows;
+}
+
+// The logbook window on a scratch copy of a shape's logbook, for the changes a user makes.
+class ChangedLogbook
+{
+public:
+    explicit ChangedLogbook(LogbookShape shape)
+        : folder(useScratchFolder(shape))
+    {
+        MessageBox::setHook([](const MessageRequest &) { return MsgAnswer::Yes; });
+        SoundCue::setHook([](const QString &) {});
+        logbook.show();
+        QApplication::processEvents();
+    }
+    ~ChangedLogbook()
+    {
+        MessageBox::setHook(nullptr);
+        SoundCue::setHook(nullptr);
+    }
+
+    QTableView &grid() const { return *gridOf(logbook); }
+    QString cell(int row, int column) const
+    {
+        return grid().model()->index(row, column).data().toString();
+    }
+    void trigger(const char *action)
+    {
+        logbook.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    }
+    // A click on the Num cell of the newest flight, as the user chooses a flight.
+    void chooseNewestFlight()
+    {
+        const QRect cell = grid().visualRect(grid().model()->index(0, 0));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static QWidget *openForm(const char *name)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name) && window->isVisible())
+                return window;
+        }
+        throw std::runtime_error("the flight form did not open");
+    }
+    // Runs a change from the click that saves it until the grid has painted it.
+    template <typename Change> static double secondsFor(Change change)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        QApplication::processEvents();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seconds;
+    }
+
+private:
+    // The window reads its program folder when it is built, so the folder is set first.
+    static QString useScratchFolder(LogbookShape shape)
+    {
+        const QString folder = BenchLogbooks::scratchFolder(shape);
+        ProgramFolder::setPath(folder);
+        return folder;
+    }
+
+    QString folder;
+    TarvelinWindows windows;
+    Zivada logbook{windows};
+};
+
+// The add-flight form filled, then "Ajouter" until the grid shows one flight more.
+void addFlight(benchmark::State &state, LogbookShape shape)
+{
+    ChangedLogbook logbook(shape);
+    for (auto _ : state) {
+        const int before = logbook.grid().model()->rowCount();
+        logbook.trigger("MNU_Edit_1");
+        QWidget *form = ChangedLogbook::openForm("Ajout");
+        form->findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QStringLiteral("75"));
+        auto *save = form->findChild<QPushButton *>(QStringLiteral("Ajouter"));
+        state.SetIterationTime(ChangedLogbook::secondsFor([save] { save->click(); }));
+        if (logbook.grid().model()->rowCount() != before + 1)
+            state.SkipWithError("the grid does not show the added flight");
     }
 }
-BENCHMARK(sqliteShellOrderedQuery)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The edit-flight form on the newest flight, a new comment, then "Modifier" until the grid
+// shows it.
+void editFlight(benchmark::State &state, LogbookShape shape)
+{
+    ChangedLogbook logbook(shape);
+    int edits = 0;
+    for (auto _ : state) {
+        logbook.chooseNewestFlight();
+        logbook.trigger("MNU_Edit_0");
+        QWidget *form = ChangedLogbook::openForm("Modif");
+        const QString comment = QStringLiteral("Modifié %1").arg(++edits);
+        form->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(comment);
+        auto *save = form->findChild<QPushButton *>(QStringLiteral("Modifier"));
+        state.SetIterationTime(ChangedLogbook::secondsFor([save] { save->click(); }));
+        if (logbook.cell(0, 7) != comment)
+            state.SkipWithError("the grid does not show the edited flight");
+    }
+}
+
+// "Supprimer" on the newest flight, answered Yes, until the grid shows one flight less.
+void deleteFlight(benchmark::State &state, LogbookShape shape)
+{
+    ChangedLogbook logbook(shape);
+    for (auto _ : state) {
+        const int before = logbook.grid().model()->rowCount();
+        logbook.chooseNewestFlight();
+        state.SetIterationTime(
+            ChangedLogbook::secondsFor([&logbook] { logbook.trigger("MNU_Edit_3"); }));
+        if (logbook.grid().model()->rowCount() != before - 1)
+            state.SkipWithError("the grid does not show the deletion");
+    }
+}
+
+void registerFor(LogbookShape shape)
+{
+    const std::string suffix =
+        "/" + shapeName(shape).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    auto manual = [&suffix](const char *name, void (*run)(benchmark::State &, LogbookShape),
+                            LogbookShape shape) {
+        benchmark::RegisterBenchmark((name + suffix).c_str(), run, shape)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    };
+    benchmark::RegisterBenchmark(("plainLoop" + suffix).c_str(), plainLoop, shape)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("sqliteShell" + suffix).c_str(), sqliteShell, shape)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    manual("openLogbook", openLogbook, shape);
+    manual("addFlight", addFlight, shape);
+    manual("editFlight", editFlight, shape);
+    manual("deleteFlight", deleteFlight, shape);
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerFor(LogbookShape::DateOrder);
+    registerFor(LogbookShape::RandomOrder);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

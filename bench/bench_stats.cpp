@@ -1,8 +1,10 @@
-// The hours statistics on a large logbook: "Calculer" over the whole period against the
-// sqlite3 shell running the same period query, and the yearly chart workbook for 40 years.
-#include "data/datasource.h"
+// The hours statistics at 100,000 flights, for a logbook in date order and one in random date
+// order: "Calculer" over the whole period against the plain SQLite loop and the sqlite3 shell
+// on the same period statement, and the yearly chart workbook for 40 years.
+#include "benchlogbooks.h"
 #include "data/flightstore.h"
-#include "logbookgenerator.h"
+#include "data/sqliteconnection.h"
+#include "plainsqliteloop.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
 #include "shell/programfolder.h"
@@ -12,33 +14,32 @@
 #include "stats/yearlyhours.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
-constexpr int flights = 100000;
 const QDate today(2026, 12, 11);
 // The generator spreads the flights over the 40 years before December 2026.
 const QDate careerStart(1986, 1, 1);
 const QDate fortyYearsAgo(1987, 1, 1);
 
-// The program folder holding the large logbook, made once for the whole run.
-const QTemporaryDir &programFolder()
+// The period statement of "Calculer" as the shell and the plain loop can run it: they have no
+// DateValue, so the bounds are the ISO texts it yields.
+QString wholePeriodStatement()
 {
-    static QTemporaryDir folder;
-    static const bool made = [] {
-        generateLogbook(folder.filePath(QStringLiteral("Zivada.mdb")), flights);
-        ProgramFolder::setPath(folder.path());
-        Clock::setToday(today);
-        MessageBox::setHook([](const MessageRequest &) { return MsgAnswer::Ok; });
-        DesktopOpener::setHook([](const QString &) { return true; });
-        return true;
-    }();
-    Q_UNUSED(made);
-    return folder;
+    return QStringLiteral("SELECT Date,Type,\"Durée\",Vol from Tbl_Vols WHERE "
+                          "Date >= '%1' And Date <= '%2'")
+        .arg(careerStart.toString(Qt::ISODate), today.toString(Qt::ISODate));
+}
+
+void useLogbook(LogbookShape shape)
+{
+    ProgramFolder::setPath(BenchLogbooks::folder(shape));
+    Clock::setToday(today);
+    MessageBox::setHook([](const MessageRequest &) { return MsgAnswer::Ok; });
+    DesktopOpener::setHook([](const QString &) { return true; });
 }
 
 QToolButton *button(const Heures &window, const char *name)
@@ -46,49 +47,41 @@ QToolButton *button(const Heures &window, const char *name)
     return window.findChild<QToolButton *>(QString::fromLatin1(name));
 }
 
-void calculerWholePeriod(benchmark::State &state)
+void plainLoop(benchmark::State &state, LogbookShape shape)
 {
-    programFolder();
+    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
+                 wholePeriodStatement());
+}
+
+void sqliteShell(benchmark::State &state, LogbookShape shape)
+{
+    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)),
+                   wholePeriodStatement());
+}
+
+void calculerWholePeriod(benchmark::State &state, LogbookShape shape)
+{
+    useLogbook(shape);
     FlightStore store(ProgramFolder::databasePath());
     Heures window(store);
     window.findChild<DateCombo *>(QStringLiteral("QelCbDate1"))->setValue(careerStart);
     for (auto _ : state)
         button(window, "Command_1")->click();
-    state.counters["flights"] = flights;
 }
-BENCHMARK(calculerWholePeriod)->Unit(benchmark::kMillisecond);
 
-void sqliteShellPeriodQuery(benchmark::State &state)
+// The yearly sums of 40 years alone, without the workbook.
+void yearlySums40Years(benchmark::State &state, LogbookShape shape)
 {
-    // The shell has no DateValue: the bounds are the ISO texts it yields.
-    const QString query = QStringLiteral("SELECT Date,Type,\"Durée\",Vol from Tbl_Vols WHERE "
-                                         "Date >= '%1' And Date <= '%2'")
-                              .arg(careerStart.toString(Qt::ISODate), today.toString(Qt::ISODate));
-    const QString command =
-        QStringLiteral("sqlite3 '%1' \"%2\" > /dev/null")
-            .arg(programFolder().filePath(QStringLiteral("Zivada.mdb")),
-                 QString(query).replace(QLatin1Char('"'), QStringLiteral("\\\"")));
-    for (auto _ : state) {
-        if (std::system(command.toLocal8Bit().constData()) != 0)
-            state.SkipWithError("the sqlite3 shell failed");
-    }
-}
-BENCHMARK(sqliteShellPeriodQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The 40 per-year queries alone, without the workbook.
-void yearlySums40Years(benchmark::State &state)
-{
-    DataSource dataCalc;
-    dataCalc.setDatabaseName(programFolder().filePath(QStringLiteral("Zivada.mdb")));
+    useLogbook(shape);
+    SqliteConnection logbook(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(YearlyHours::compute(dataCalc, fortyYearsAgo, today.year()));
+        benchmark::DoNotOptimize(YearlyHours::compute(logbook, fortyYearsAgo, today.year()));
 }
-BENCHMARK(yearlySums40Years)->Unit(benchmark::kMillisecond);
 
 // "Graphique Excel" from the click to the workbook written whole, 40 rows and the chart.
-void chartWorkbook40Years(benchmark::State &state)
+void chartWorkbook40Years(benchmark::State &state, LogbookShape shape)
 {
-    programFolder();
+    useLogbook(shape);
     QTemporaryDir documents;
     FlightStore store(ProgramFolder::databasePath());
     Heures window(store);
@@ -104,7 +97,24 @@ void chartWorkbook40Years(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(chartWorkbook40Years)->Unit(benchmark::kMillisecond);
+
+void registerFor(LogbookShape shape)
+{
+    const std::string suffix =
+        "/" + shapeName(shape).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    const std::pair<const char *, void (*)(benchmark::State &, LogbookShape)> runs[] = {
+        {"plainLoop", plainLoop},
+        {"calculerWholePeriod", calculerWholePeriod},
+        {"yearlySums40Years", yearlySums40Years},
+        {"chartWorkbook40Years", chartWorkbook40Years},
+    };
+    for (const auto &[name, run] : runs)
+        benchmark::RegisterBenchmark((name + suffix).c_str(), run, shape)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("sqliteShell" + suffix).c_str(), sqliteShell, shape)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,6 +122,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerFor(LogbookShape::DateOrder);
+    registerFor(LogbookShape::RandomOrder);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,6 @@
 #include "logbookgenerator.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QFile>
 #include <QStringList>
@@ -43,9 +44,46 @@ void bindText(sqlite3_stmt *statement, int index, const QString &text)
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
+
+struct Flight
+{
+    QDate date;
+    const Aircraft *aircraft;
+    int duree;
+    bool instruction;
+    const char *comment;
+};
+
+// Drawn in the same order as the flights were always drawn, so a seed keeps its logbook.
+std::vector<Flight> makeFlights(std::mt19937 &random, const QList<Aircraft> &fleet, int flights)
+{
+    static const char *const comments[] = {
+        "",        "Tours de piste", "Navigation",  "Vol local",
+        "Voltige", "Lâcher solo",    "Vol de nuit", "Baptême de l'air"};
+    const QDate first(1986, 12, 1);
+    const qint64 days = first.daysTo(QDate(2026, 11, 30));
+    std::vector<Flight> made;
+    made.reserve(size_t(flights));
+    for (int i = 0; i < flights; ++i) {
+        Flight flight;
+        flight.aircraft = &fleet[int(random() % fleet.size())];
+        flight.date = first.addDays(qint64(random() % (days + 1)));
+        flight.duree = 20 + int(random() % 160);
+        flight.instruction = random() % 3 == 0;
+        flight.comment = comments[random() % std::size(comments)];
+        made.push_back(flight);
+    }
+    return made;
+}
 } // namespace
 
-void generateLogbook(const QString &path, int flights, unsigned seed)
+QString shapeName(LogbookShape shape)
+{
+    return shape == LogbookShape::DateOrder ? QStringLiteral("date order")
+                                            : QStringLiteral("random order");
+}
+
+void generateLogbook(const QString &path, int flights, LogbookShape shape, unsigned seed)
 {
     QFile::remove(path);
     QFile schema(QStringLiteral(TARVELIN_SCHEMA));
@@ -70,24 +108,22 @@ void generateLogbook(const QString &path, int flights, unsigned seed)
     }
     sqlite3_finalize(statement);
 
-    static const char *const comments[] = {
-        "",        "Tours de piste", "Navigation",  "Vol local",
-        "Voltige", "Lâcher solo",    "Vol de nuit", "Baptême de l'air"};
-    const QDate first(1986, 12, 1);
-    const qint64 days = first.daysTo(QDate(2026, 11, 30));
+    std::vector<Flight> made = makeFlights(random, fleet, flights);
+    if (shape == LogbookShape::DateOrder)
+        std::stable_sort(made.begin(), made.end(),
+                         [](const Flight &a, const Flight &b) { return a.date < b.date; });
     sqlite3_prepare_v2(db,
                        "INSERT INTO Tbl_Vols (Date, Avion, Type, \"Société\", \"Durée\", Vol, "
                        "Commentaires) VALUES (?, ?, ?, ?, ?, ?, ?)",
                        -1, &statement, nullptr);
-    for (int i = 0; i < flights; ++i) {
-        const Aircraft &aircraft = fleet[int(random() % fleet.size())];
-        bindText(statement, 1, first.addDays(qint64(random() % (days + 1))).toString(Qt::ISODate));
-        bindText(statement, 2, aircraft.registration);
-        bindText(statement, 3, aircraft.type);
-        bindText(statement, 4, aircraft.owner);
-        sqlite3_bind_int(statement, 5, 20 + int(random() % 160));
-        bindText(statement, 6, random() % 3 == 0 ? QStringLiteral("D") : QStringLiteral("S"));
-        bindText(statement, 7, QString::fromUtf8(comments[random() % std::size(comments)]));
+    for (const Flight &flight : made) {
+        bindText(statement, 1, flight.date.toString(Qt::ISODate));
+        bindText(statement, 2, flight.aircraft->registration);
+        bindText(statement, 3, flight.aircraft->type);
+        bindText(statement, 4, flight.aircraft->owner);
+        sqlite3_bind_int(statement, 5, flight.duree);
+        bindText(statement, 6, flight.instruction ? QStringLiteral("D") : QStringLiteral("S"));
+        bindText(statement, 7, QString::fromUtf8(flight.comment));
         check(db, sqlite3_step(statement));
         sqlite3_reset(statement);
     }

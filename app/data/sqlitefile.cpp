@@ -9,7 +9,10 @@
 SqliteFile::SqliteFile(const QString &path, Mode mode, int busyTimeoutMs)
     : mPath(path)
 {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // Each file is used by the thread that opened it only (the start-up backup opens files of
+    // its own), so the engine need not lock it around every call: reading a large logbook
+    // would spend a third of its time there.
+    int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case Mode::ReadOnly:
         flags |= SQLITE_OPEN_READONLY;

@@ -1,43 +1,61 @@
 #include "logbook/flighttablemodel.h"
 
-#include "data/datasource.h"
-
 #include <QColor>
 #include <QDate>
 
-namespace {
-// The order key of a row: its date as the file compares it (ISO text, Null first), then Num.
-std::pair<QString, qint64> orderKey(const Recordset &flights, int row)
-{
-    const QVariant date = flights.value(row, flights.fieldIndex(QStringLiteral("Date")));
-    const QString text =
-        date.typeId() == QMetaType::QDate ? date.toDate().toString(Qt::ISODate) : date.toString();
-    return {text, flights.value(row, flights.fieldIndex(QStringLiteral("Num"))).toLongLong()};
-}
-} // namespace
-
-FlightTableModel::FlightTableModel(DataSource &source, QObject *parent)
+FlightTableModel::FlightTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , mSource(source)
-{
-    connect(&mSource, &DataSource::refreshed, this, &FlightTableModel::reset);
-}
+{}
 
-void FlightTableModel::reset()
+void FlightTableModel::load(SqliteConnection &connection)
 {
+    // Read before the reset, so a failed read leaves the grid as it was.
+    FlightRows rows = FlightRows::read(connection);
     beginResetModel();
+    mRows = std::move(rows);
     mColoredCell.reset();
     endResetModel();
 }
 
+void FlightTableModel::flightAdded(SqliteConnection &connection, qint64 num)
+{
+    const FlightRows flight = FlightRows::readFlight(connection, num);
+    if (flight.rowCount() == 0)
+        return;
+    const int place = mRows.placeFor(flight);
+    mColoredCell.reset();
+    beginInsertRows(QModelIndex(), place, place);
+    mRows.insertRow(place, flight);
+    endInsertRows();
+}
+
+void FlightTableModel::flightChanged(SqliteConnection &connection, qint64 num)
+{
+    if (mRows.rowOf(num) < 0)
+        return;
+    flightRemoved(num);
+    flightAdded(connection, num);
+}
+
+void FlightTableModel::flightRemoved(qint64 num)
+{
+    const int row = mRows.rowOf(num);
+    if (row < 0)
+        return;
+    mColoredCell.reset();
+    beginRemoveRows(QModelIndex(), row, row);
+    mRows.removeRow(row);
+    endRemoveRows();
+}
+
 int FlightTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mSource.recordset().recordCount();
+    return parent.isValid() ? 0 : mRows.rowCount();
 }
 
 int FlightTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mSource.recordset().fieldCount();
+    return parent.isValid() ? 0 : mRows.columnCount();
 }
 
 QVariant FlightTableModel::data(const QModelIndex &index, int role) const
@@ -50,9 +68,11 @@ QVariant FlightTableModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole)
         return QVariant();
-    const QVariant value = mSource.recordset().value(index.row(), index.column());
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QVariant value = mRows.value(index.row(), index.column());
+    if (mRows.isDateColumn(index.column()) && value.typeId() == QMetaType::QString) {
+        if (const QDate date = QDate::fromString(value.toString(), Qt::ISODate); date.isValid())
+            return date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     return value;
 }
 
@@ -61,63 +81,8 @@ QVariant FlightTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return mSource.recordset().fieldName(section);
+        return mRows.columnName(section);
     return QVariant();
-}
-
-int FlightTableModel::rowOfFlight(qint64 num) const
-{
-    return mSource.recordset().rowOf(num);
-}
-
-int FlightTableModel::placeOf(int row) const
-{
-    const Recordset &flights = mSource.recordset();
-    const auto key = orderKey(flights, row);
-    int first = 0;
-    int last = row;
-    // The rows before it are in order: its place is after every row that sorts before it.
-    while (first < last) {
-        const int middle = first + (last - first) / 2;
-        if (orderKey(flights, middle) > key)
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    return first;
-}
-
-// The flight is read at the end of the set to learn its date, then shown at its place.
-void FlightTableModel::flightAdded(qint64 num)
-{
-    Recordset &flights = mSource.recordset();
-    const int end = flights.recordCount();
-    flights.insertRow(end, num);
-    const int place = placeOf(end);
-    flights.dropRow(end);
-    mColoredCell.reset();
-    beginInsertRows(QModelIndex(), place, place);
-    flights.insertRow(place, num);
-    endInsertRows();
-}
-
-void FlightTableModel::flightChanged(qint64 num)
-{
-    if (rowOfFlight(num) < 0)
-        return;
-    flightRemoved(num);
-    flightAdded(num);
-}
-
-void FlightTableModel::flightRemoved(qint64 num)
-{
-    const int row = rowOfFlight(num);
-    if (row < 0)
-        return;
-    mColoredCell.reset();
-    beginRemoveRows(QModelIndex(), row, row);
-    mSource.recordset().dropRow(row);
-    endRemoveRows();
 }
 
 void FlightTableModel::setCellBackground(const QModelIndex &index, const QColor &color)

@@ -1,20 +1,31 @@
 #pragma once
 
+#include "logbook/flightrows.h"
+
 #include <optional>
 #include <QAbstractTableModel>
 #include <QColor>
 
-class DataSource;
+class SqliteConnection;
 
-// The grid's view of a data source's record set: one row per record under a header of the
-// field names, dates as dd/mm/yyyy. It reads the rows where they are, so it stays fast at any
-// size, and is reset whenever the data source is refreshed.
+// The grid's flights: one row per flight, newest date first, under a header of the field
+// names. Rows are held compactly and turned into texts only when the grid shows them, so the
+// grid stays fast and small at any size; dates show as dd/mm/yyyy.
 class FlightTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit FlightTableModel(DataSource &source, QObject *parent = nullptr);
+    explicit FlightTableModel(QObject *parent = nullptr);
+
+    // Reads every flight of the logbook in place of those shown.
+    void load(SqliteConnection &connection);
+
+    // One flight written through the store, shown at its place without reading every flight
+    // again.
+    void flightAdded(SqliteConnection &connection, qint64 num);
+    void flightChanged(SqliteConnection &connection, qint64 num);
+    void flightRemoved(qint64 num);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -22,25 +33,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // One flight written through the store, shown at its place, newest first, without reading
-    // every flight again.
-    void flightAdded(qint64 num);
-    void flightChanged(qint64 num);
-    void flightRemoved(qint64 num);
-
     // The background of one cell; an invalid colour gives the grid's normal colour back.
     void setCellBackground(const QModelIndex &index, const QColor &color);
     QColor cellBackground(const QModelIndex &index) const;
 
 private:
-    void reset();
-    int rowOfFlight(qint64 num) const;
-    // Where the flight of a row belongs among the rows before it: after every later date, and
-    // first among the flights of its day, as the ordered query reads them through the date
-    // index.
-    int placeOf(int row) const;
-
-    DataSource &mSource;
+    FlightRows mRows;
     std::optional<std::pair<int, int>> mColoredCell;
     QColor mColor;
 };

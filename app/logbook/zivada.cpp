@@ -29,7 +29,6 @@
 #include <QToolButton>
 
 namespace {
-const QString orderedFlights = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC");
 
 constexpr int twipsPerPixel = 15;
 constexpr int clientWidth = 9450 / twipsPerPixel;
@@ -59,10 +58,9 @@ const QColor numCellColor(0, 255, 255); // cyan
 Zivada::Zivada(ChildWindows &children, QWidget *parent)
     : QMainWindow(parent)
     , mChildren(children)
-    , mData1(this)
 {
     ui.setupUi(this);
-    mModel = new FlightTableModel(mData1, this);
+    mModel = new FlightTableModel(this);
     ui.MSFlexGrid1->setModel(mModel);
     ui.MSFlexGrid1->setItemDelegate(new ClippedTextToolTip(ui.MSFlexGrid1));
     buildMenus();
@@ -170,7 +168,7 @@ void Zivada::placeInToolbar(QWidget *control, const QRect &twips)
 void Zivada::loadWindow()
 {
     mStore = std::make_unique<FlightStore>(ProgramFolder::databasePath());
-    mData1.open(mStore->connection(), orderedFlights);
+    loadFlights();
     followStore();
     QHeaderView *header = ui.MSFlexGrid1->horizontalHeader();
     const QFontMetrics metrics(header->font());
@@ -197,15 +195,25 @@ void Zivada::loadWindow()
 // Each change the store makes shows in the grid as that one row.
 void Zivada::followStore()
 {
-    connect(mStore.get(), &FlightStore::flightAdded, mModel, &FlightTableModel::flightAdded);
-    connect(mStore.get(), &FlightStore::flightChanged, mModel, &FlightTableModel::flightChanged);
-    connect(mStore.get(), &FlightStore::flightRemoved, mModel, &FlightTableModel::flightRemoved);
+    FlightStore *store = mStore.get();
+    connect(store, &FlightStore::flightAdded, mModel,
+            [this, store](qint64 num) { mModel->flightAdded(*store->connection(), num); });
+    connect(store, &FlightStore::flightChanged, mModel,
+            [this, store](qint64 num) { mModel->flightChanged(*store->connection(), num); });
+    connect(store, &FlightStore::flightRemoved, mModel,
+            [this](qint64 num) { mModel->flightRemoved(num); });
 }
 
 void Zivada::refreshFlights()
 {
-    mData1.open(mStore->connection(), orderedFlights);
+    loadFlights();
     ui.MSFlexGrid1->viewport()->update();
+}
+
+// A connection of its own each time: after a restore the logbook's name is a new file.
+void Zivada::loadFlights()
+{
+    mModel->load(*mStore->connection());
 }
 
 bool Zivada::gridHoldsFlights() const
@@ -342,7 +350,7 @@ void Zivada::deleteFlight()
     const MsgAnswer answer = MessageBox::show(
         QStringLiteral("Voulez-vous vraiment supprimer l'enregistrement  %1 ?").arg(mSelectedNum),
         MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Supprimer enregistrement"));
-    if (answer != MsgAnswer::Yes || mData1.recordset().recordCount() == 0)
+    if (answer != MsgAnswer::Yes || !gridHoldsFlights())
         return;
     // A flight already gone deletes nothing; the grid follows the store.
     LogbookWrite::run(mStore->path(), [this] { mStore->removeFlight(mSelectedNum); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/datasource.h"
 #include "ui_zivada.h"
 
 #include <memory>
@@ -61,6 +60,7 @@ private:
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
     void followStore();
+    void loadFlights();
 
     void editFlight();
     void newFlight();
@@ -73,7 +73,6 @@ private:
     Ui::Zivada ui;
     ChildWindows &mChildren;
     std::unique_ptr<FlightStore> mStore;
-    DataSource mData1;
     FlightTableModel *mModel = nullptr;
     LogbookWindowState *mWindowState = nullptr;
     QList<QAction *> mFileItems;

@@ -1,18 +1,28 @@
 #include "stats/flightselection.h"
 
-bool FlightSelection::counts(const QVariant &type, const QVariant &vol) const
+bool FlightSelection::counts(std::optional<QByteArrayView> type,
+                             std::optional<QByteArrayView> vol) const
 {
-    if (type.isNull() || vol.isNull())
+    if (!type || !vol)
         return false;
-    if (!mType.isEmpty() && type.toString() != mType)
+    if (!mType.isEmpty() && !isChosenType(*type))
         return false;
     switch (mKind) {
     case Kind::Solo:
-        return vol.toString() == QLatin1String("S");
+        return *vol == "S";
     case Kind::Instruction:
-        return vol.toString() == QLatin1String("D");
+        return *vol == "D";
     case Kind::All:
         break;
     }
     return true;
+}
+
+// Types are compared as the texts the window shows: bytes that are not UTF-8 read as the
+// replacement character there, so they are compared as texts too.
+bool FlightSelection::isChosenType(QByteArrayView type) const
+{
+    if (type == mTypeUtf8)
+        return true;
+    return !type.isValidUtf8() && QString::fromUtf8(type) == mType;
 }

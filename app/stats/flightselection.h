@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QVariant>
 
 // Which flights a total counts: every kind, solo ("S") or instruction ("D") flights, of one
 // aircraft type or of all (an empty type). Comparisons are exact and case-sensitive, and a
@@ -15,11 +17,16 @@ public:
     FlightSelection(Kind kind, const QString &type)
         : mKind(kind)
         , mType(type)
+        , mTypeUtf8(type.toUtf8())
     {}
 
-    bool counts(const QVariant &type, const QVariant &vol) const;
+    // A flight's type and kind as the logbook file holds them (UTF-8), or nothing for Null.
+    bool counts(std::optional<QByteArrayView> type, std::optional<QByteArrayView> vol) const;
 
 private:
+    bool isChosenType(QByteArrayView type) const;
+
     Kind mKind = Kind::All;
     QString mType;
+    QByteArray mTypeUtf8;
 };

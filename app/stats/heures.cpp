@@ -137,8 +137,9 @@ void Heures::calculate()
     HoursTotal total;
     {
         const WaitCursor wait(this);
-        total = PeriodQuery::total(mDataCalc, PeriodQuery::dateText(ui.QelCbDate1->value()),
-                                   PeriodQuery::dateText(ui.QelCbDate2->value()), selection());
+        total =
+            PeriodQuery::total(*mStore.connection(), PeriodQuery::dateText(ui.QelCbDate1->value()),
+                               PeriodQuery::dateText(ui.QelCbDate2->value()), selection());
     }
     if (total.count() == 0) {
         ui.HeuresR->setText(QStringLiteral("0"));
@@ -162,7 +163,8 @@ void Heures::drawChart()
     HandOverResult result;
     {
         const WaitCursor wait(this);
-        const std::vector<YearHours> years = YearlyHours::compute(mDataCalc, start, currentYear);
+        const std::vector<YearHours> years =
+            YearlyHours::compute(*mStore.connection(), start, currentYear);
         const std::unique_ptr<SpreadsheetAutomation> excel = mAutomationFactory();
         result = YearlyChart::build(*excel, years);
     }

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <vector>
 
-class DataSource;
+class SqliteConnection;
 
 struct YearHours
 {
@@ -17,6 +17,6 @@ struct YearHours
 class YearlyHours
 {
 public:
-    static std::vector<YearHours> compute(DataSource &dataCalc, const QDate &start,
+    static std::vector<YearHours> compute(SqliteConnection &logbook, const QDate &start,
                                           int currentYear);
 };

@@ -106,6 +106,47 @@ TEST_F(ZivadaTest, ListsAllFlightsNewestFirstWithEditCommandsDisabled)
     EXPECT_FALSE(editItem(3)->isEnabled());
 }
 
+// Whatever a logbook file holds, the grid shows the rows of "ORDER BY Date DESC" in that order
+// (flights of one day newest entry first, then dates that are no dates above the real ones and
+// missing dates last) and every cell as the file holds it.
+TEST_F(ZivadaTest, ShowsEveryKindOfCellInTheOrderOfTheDateQuery)
+{
+    const QString insert =
+        QStringLiteral("INSERT INTO Tbl_Vols (Num, Date, Avion, Type, \"Société\", \"Durée\", Vol, "
+                       "Commentaires) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariantList entered[] = {
+        {3, "2020-05-01", "F-GKLM", "DR400", "Club", -12, "D", QVariant()},
+        {20, "1999-12-31", "F-HABC", "C152", "Club", 45, "D", "ancien"},
+        {qlonglong(9000000000), "2024-02-29", QVariant(), QVariant(), "", 1.5, "S", "Réel"},
+        {5, QVariant(), "F-HABC", "C152", "Club", 300000000, QVariant(), "Sans date"},
+        {12, "pas une date", "F-HABC", "C152", "Club", "quarante", "S", ""},
+        {7, "2020-05-01", "F-GKLM", "DR400", "Club", 75, "S", "même jour"},
+    };
+    for (const QVariantList &flight : entered)
+        folder.exec(insert, flight);
+    const QStringList shown[] = {
+        {"12", "pas une date", "F-HABC", "C152", "Club", "quarante", "S", ""},
+        {"9000000000", "29/02/2024", "", "", "", "1.5", "S", "Réel"},
+        {"7", "01/05/2020", "F-GKLM", "DR400", "Club", "75", "S", "même jour"},
+        {"3", "01/05/2020", "F-GKLM", "DR400", "Club", "-12", "D", ""},
+        {"20", "31/12/1999", "F-HABC", "C152", "Club", "45", "D", "ancien"},
+        {"5", "", "F-HABC", "C152", "Club", "300000000", "", "Sans date"},
+    };
+
+    openLogbook();
+    ASSERT_EQ(logbook->grid()->model()->rowCount(), int(std::size(shown)));
+    for (int row = 0; row < int(std::size(shown)); ++row) {
+        for (int column = 0; column < 8; ++column)
+            EXPECT_EQ(cell(row, column), shown[row][column])
+                << "row " << row << " column " << column;
+    }
+    // The engine's own order, to be sure the table above is the one it gives.
+    const QVector<QVariantList> ordered =
+        folder.rows(QStringLiteral("SELECT Num FROM Tbl_Vols ORDER BY Date DESC"));
+    for (int row = 0; row < ordered.size(); ++row)
+        EXPECT_EQ(ordered[row][0].toString(), shown[row][0]);
+}
+
 // The tool tip the grid shows when the pointer rests on a cell, or an empty text for none.
 QString toolTipOver(QTableView *grid, const QModelIndex &index)
 {

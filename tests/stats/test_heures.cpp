@@ -226,19 +226,39 @@ TEST_F(HeuresWindow, NothingCountedSendsTheFocusToTheStartDate)
     EXPECT_TRUE(startDate(*window)->hasFocus());
 }
 
+// Records the window's pointer each time it changes.
+class CursorChanges : public QObject
+{
+public:
+    explicit CursorChanges(QWidget &window)
+        : mWindow(window)
+    {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::CursorChange)
+            shapes << mWindow.cursor().shape();
+        return false;
+    }
+
+    QList<Qt::CursorShape> shapes;
+
+private:
+    QWidget &mWindow;
+};
+
 TEST_F(HeuresWindow, ShowsTheHourglassWhileComputing)
 {
     folder.addFlight(QDate(2006, 5, 1), "F-GAAA", "C172", "CLUB", 50, "S");
     const auto window = openWindow();
-    QList<Qt::CursorShape> whileReading;
-    QObject::connect(window->findChild<DataSource *>(QStringLiteral("DataCalc")),
-                     &DataSource::refreshed, window.get(),
-                     [&] { whileReading << window->cursor().shape(); });
+    CursorChanges pointer(*window);
 
     click(*window, calculer);
 
-    EXPECT_EQ(whileReading, QList<Qt::CursorShape>{Qt::WaitCursor});
+    EXPECT_EQ(pointer.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(shownTotal(*window), QString("0 H 50"));
 }
 
 TEST_F(HeuresWindow, QuitterClosesTheWindow)

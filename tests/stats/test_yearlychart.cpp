@@ -147,6 +147,30 @@ TEST_F(YearlyChartTest, AYearBeyondSixteenBitsKeepsEveryHourDigit)
     EXPECT_TRUE(calls.contains("Range(b1).Value = \"666:40\"")) << calls.join('\n').toStdString();
 }
 
+// Durations and dates as an old or imported file may hold them: a real rounds, a number
+// written as text counts, and a date text counts in the year whose first and last day it lies
+// between, like "2005-02-30"; "2005-13-01" lies after 31 December 2005 and counts nowhere.
+TEST_F(YearlyChartTest, OddCellsCountWhereAYearOfTheirOwnWouldFindThem)
+{
+    const QString insert = QStringLiteral("INSERT INTO Tbl_Vols (Date, Type, Vol, \"Durée\") "
+                                          "VALUES (?, 'C172', 'S', ?)");
+    const QVariantList flights[] = {
+        {"2005-03-01", 30.6}, {"2005-03-02", "  15 "}, {"2005-02-30", 100},
+        {"2005-13-01", 1000}, {"2005-03-03", 30.6},    {"2006-01-01", 1},
+        {"2006", 1000},       {20060101, 1000},        {"2006-12-31 ", 1000},
+    };
+    for (const QVariantList &flight : flights)
+        folder.exec(insert, flight);
+    const auto window = openWindow();
+    recordInto(*window);
+    startDate(*window)->setValue(QDate(2005, 1, 1));
+
+    click(*window, graph);
+
+    EXPECT_TRUE(calls.contains("Range(b1).Value = \"2:57\"")) << calls.join('\n').toStdString();
+    EXPECT_TRUE(calls.contains("Range(b2).Value = \"0:01\"")) << calls.join('\n').toStdString();
+}
+
 TEST_F(YearlyChartTest, AStartAfterTheCurrentYearChartsNothing)
 {
     const auto window = openWindow();
