@@ -5,7 +5,7 @@
 #include "data/startupbackup.h"
 #include "logbook/zivada.h"
 #include "logbookgenerator.h"
-#include "shell/childwindows.h"
+#include "nowindows.h"
 #include "shell/programfolder.h"
 
 #include <benchmark/benchmark.h>
@@ -17,16 +17,6 @@
 #include <QThread>
 
 namespace {
-class NoWindows : public ChildWindows
-{
-public:
-    void showAircraftRegister(QWidget &, FlightStore &) override {}
-    void showAddFlight(QWidget &, FlightStore &) override {}
-    void showEditFlight(QWidget &, FlightStore &, qint64) override {}
-    void showHoursCalculator(QWidget &) override {}
-    void showHoursStatistics(QWidget &, FlightStore &) override {}
-};
-
 double millisecondsOf(const std::function<void()> &work)
 {
     QElapsedTimer timer;

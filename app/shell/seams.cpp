@@ -1,6 +1,8 @@
 #include "shell/seams.h"
 
+#include "shell/beep.h"
 #include "shell/clock.h"
+#include "shell/desktopopener.h"
 #include "shell/filechooser.h"
 #include "shell/messagebox.h"
 #include "shell/programend.h"
@@ -15,5 +17,7 @@ void Seams::reset()
     Clock::setNow(QDateTime());
     ProgramEnd::setHook({});
     FileChooser::setHook({});
+    DesktopOpener::setHook({});
+    Beep::setHook({});
     ProgramFolder::setPath(QString());
 }

@@ -1,8 +1,8 @@
 #include "stats/xlsxautomation.h"
 
 #include "shell/clock.h"
+#include "shell/desktopopener.h"
 #include "stats/cnumericlocale.h"
-#include "stats/desktopopener.h"
 #include "stats/workbookpackage.h"
 #include "stats/yearlychart.h"
 

@@ -1,7 +1,7 @@
 #include "timecalc/calcul.h"
 
+#include "shell/beep.h"
 #include "shell/messagebox.h"
-#include "timecalc/beep.h"
 #include "timecalc/digitfieldvalidator.h"
 #include "widgets/digitkeyfilter.h"
 #include "widgets/keyasciifilter.h"

@@ -44,8 +44,6 @@ protected:
         for (const QPointer<FlightForm> &form : forms)
             delete form.data();
         logbook.reset();
-        ProgramEnd::setHook({});
-        Clock::setToday(QDate());
     }
 
     Zivada &openLogbook()

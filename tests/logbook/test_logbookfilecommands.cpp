@@ -48,13 +48,7 @@ protected:
         commands = new LogbookFileCommands(*logbook);
         logbook->show();
     }
-    ~LogbookFileCommandsTest() override
-    {
-        logbook.reset();
-        FileChooser::setHook({});
-        Clock::setNow(QDateTime());
-        Clock::setToday(QDate());
-    }
+    ~LogbookFileCommandsTest() override { logbook.reset(); }
 
     void choose(const char *action) { logbook->findChild<QAction *>(action)->trigger(); }
     QString file(const QString &name) const { return folder.path() + "/" + name; }

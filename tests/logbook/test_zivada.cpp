@@ -49,12 +49,6 @@ protected:
         ProgramEnd::setHook([this](int code) { endCodes << code; });
         QSettings().clear();
     }
-    ~ZivadaTest() override
-    {
-        ProgramEnd::setHook({});
-        Clock::setToday(QDate());
-    }
-
     Zivada &openLogbook()
     {
         logbook = std::make_unique<Zivada>(windows);

@@ -23,7 +23,6 @@ class StatsFixture : public testing::Test
 {
 protected:
     void SetUp() override { Clock::setToday(today()); }
-    void TearDown() override { Clock::setToday(QDate()); }
 
     virtual QDate today() const { return QDate(2006, 6, 15); }
 

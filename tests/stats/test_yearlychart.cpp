@@ -1,6 +1,6 @@
 #include "recordingautomation.h"
+#include "shell/desktopopener.h"
 #include "stats/cellrange.h"
-#include "stats/desktopopener.h"
 #include "stats/workbookpackage.h"
 #include "stats/xlsxautomation.h"
 #include "stats/yearlychart.h"
@@ -30,11 +30,6 @@ protected:
             opened << path;
             return opens;
         });
-    }
-    void TearDown() override
-    {
-        DesktopOpener::setHook({});
-        StatsFixture::TearDown();
     }
 
     void addThreeYearsOfFlights() const

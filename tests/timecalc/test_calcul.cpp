@@ -1,5 +1,5 @@
 // The hours-and-minutes calculator through its real widgets, offscreen.
-#include "timecalc/beep.h"
+#include "shell/beep.h"
 #include "timecalc/calcul.h"
 #include "uirecorder.h"
 

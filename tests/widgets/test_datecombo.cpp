@@ -48,8 +48,6 @@ protected:
         date->setFocus(Qt::OtherFocusReason);
     }
 
-    ~DateComboTest() override { Clock::setToday(QDate()); }
-
     QLineEdit *text() const { return date->findChild<QLineEdit *>(); }
 
     // Clicks the text of the control on the character at `position`.

@@ -1,4 +1,4 @@
-#include "stats/desktopopener.h"
+#include "shell/desktopopener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "timecalc/beep.h"
+#include "shell/beep.h"
 
 #include <QApplication>
 
