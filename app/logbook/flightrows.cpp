@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstdlib>
 #include <sqlite3.h>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -296,6 +298,21 @@ FlightRows::OrderKey FlightRows::orderKey(int row) const
         break;
     }
     return key;
+}
+
+double FlightRows::total(int column) const
+{
+    double sum = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const quint32 stored = at(row, column);
+        if (Kind(stored >> kindShift) == Kind::Text) {
+            const std::string_view bytes = bytesOf(stored & payloadMask);
+            sum += std::strtod(std::string(bytes).c_str(), nullptr);
+        } else {
+            sum += value(row, column).toDouble();
+        }
+    }
+    return sum;
 }
 
 int FlightRows::rowOf(qint64 rowId) const

@@ -28,6 +28,10 @@ public:
     // A cell as the engine gave it: invalid for Null, then qlonglong, double or QString.
     QVariant value(int row, int column) const;
 
+    // The sum of a column's numbers, as the engine's TOTAL() gives it: Null adds nothing, a text
+    // adds the number it begins with.
+    double total(int column) const;
+
     // The row of the flight numbered rowId, or -1.
     int rowOf(qint64 rowId) const;
     // Where the first row of other belongs among these rows, in the ordered statement's order:

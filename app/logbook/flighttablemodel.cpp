@@ -85,6 +85,15 @@ QVariant FlightTableModel::headerData(int section, Qt::Orientation orientation, 
     return QVariant();
 }
 
+qint64 FlightTableModel::totalMinutes() const
+{
+    for (int column = 0; column < mRows.columnCount(); ++column) {
+        if (mRows.columnName(column) == QStringLiteral("Durée"))
+            return qint64(mRows.total(column));
+    }
+    return 0;
+}
+
 void FlightTableModel::setCellBackground(const QModelIndex &index, const QColor &color)
 {
     if (!index.isValid())

@@ -33,6 +33,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The flight time of every flight shown, in minutes.
+    qint64 totalMinutes() const;
+
     // The background of one cell; an invalid colour gives the grid's normal colour back.
     void setCellBackground(const QModelIndex &index, const QColor &color);
     QColor cellBackground(const QModelIndex &index) const;

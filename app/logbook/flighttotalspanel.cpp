@@ -1,28 +1,18 @@
 #include "logbook/flighttotalspanel.h"
 
-#include "data/engineerror.h"
-#include "data/logbooktotals.h"
-#include "shell/programfolder.h"
+#include "logbook/flighttablemodel.h"
 
-#include <QAbstractItemModel>
 #include <QLocale>
-#include <QTimer>
 
-FlightTotalsPanel::FlightTotalsPanel(const QAbstractItemModel &flights, QWidget *parent)
+FlightTotalsPanel::FlightTotalsPanel(const FlightTableModel &flights, QWidget *parent)
     : QLabel(parent)
+    , mFlights(flights)
 {
     setObjectName(QStringLiteral("StatusBarTotals"));
-    connect(&flights, &QAbstractItemModel::modelReset, this, &FlightTotalsPanel::scheduleUpdate);
-    connect(&flights, &QAbstractItemModel::layoutChanged, this, &FlightTotalsPanel::scheduleUpdate);
-    connect(&flights, &QAbstractItemModel::rowsInserted, this, &FlightTotalsPanel::scheduleUpdate);
-    connect(&flights, &QAbstractItemModel::rowsRemoved, this, &FlightTotalsPanel::scheduleUpdate);
-    // A cell's colour changes at every click and moves no figure.
-    connect(&flights, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                if (roles != QList<int>{Qt::BackgroundRole})
-                    scheduleUpdate();
-            });
-    readTotals();
+    connect(&flights, &QAbstractItemModel::modelReset, this, &FlightTotalsPanel::showTotals);
+    connect(&flights, &QAbstractItemModel::rowsInserted, this, &FlightTotalsPanel::showTotals);
+    connect(&flights, &QAbstractItemModel::rowsRemoved, this, &FlightTotalsPanel::showTotals);
+    showTotals();
 }
 
 QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
@@ -35,21 +25,7 @@ QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-void FlightTotalsPanel::scheduleUpdate()
+void FlightTotalsPanel::showTotals()
 {
-    if (mUpdatePending)
-        return;
-    mUpdatePending = true;
-    QTimer::singleShot(0, this, &FlightTotalsPanel::readTotals);
-}
-
-void FlightTotalsPanel::readTotals()
-{
-    mUpdatePending = false;
-    try {
-        const LogbookTotals totals = LogbookTotals::read(ProgramFolder::databasePath());
-        setText(text(totals.flights, totals.minutes));
-    } catch (const EngineError &) {
-        // A logbook busy for a moment: the panel keeps its last figures until the next change.
-    }
+    setText(text(mFlights.rowCount(), mFlights.totalMinutes()));
 }
