@@ -185,7 +185,7 @@ int Recordset::requireField(const QString &name) const
 
 void Recordset::requireCurrentRow() const
 {
-    if (mCurrentRemoved || eof() || mCurrent < 0)
+    if (eof() || mCurrent < 0)
         throw EngineError(noCurrentRecord);
 }
 
@@ -206,15 +206,9 @@ QVariant Recordset::field(const QString &name) const
     return variant(cell(mCurrent, column));
 }
 
-QVariant Recordset::value(int row, int column) const
-{
-    return variant(cell(row, column));
-}
-
 void Recordset::setCurrent(int row)
 {
     leaveEdit();
-    mCurrentRemoved = false;
     mCurrent = std::clamp(row, -1, recordCount());
     emit currentChanged();
 }
@@ -226,8 +220,7 @@ void Recordset::moveFirst()
 
 void Recordset::moveNext()
 {
-    // After a deletion the next row already stands at the current position.
-    setCurrent(mCurrentRemoved ? mCurrent : mCurrent + 1);
+    setCurrent(mCurrent + 1);
 }
 
 void Recordset::movePrevious()
@@ -285,12 +278,6 @@ void Recordset::cancelUpdate()
     emit currentChanged();
 }
 
-int Recordset::rowOf(qint64 rowId) const
-{
-    const auto found = std::find(mRowIds.begin(), mRowIds.end(), rowId);
-    return found == mRowIds.end() ? -1 : int(found - mRowIds.begin());
-}
-
 void Recordset::insertRow(int row, qint64 rowId)
 {
     mRowIds.insert(mRowIds.begin() + row, rowId);
@@ -304,18 +291,6 @@ void Recordset::insertRow(int row, qint64 rowId)
 void Recordset::refreshRow(int row)
 {
     rereadRow(mRowIds[row], row);
-}
-
-// A row at the current position leaves the next one there, as after a deletion.
-void Recordset::dropRow(int row)
-{
-    const auto first = mCells.begin() + qsizetype(row) * qsizetype(mFields.size());
-    mCells.erase(first, first + qsizetype(mFields.size()));
-    mRowIds.erase(mRowIds.begin() + row);
-    if (row < mCurrent)
-        --mCurrent;
-    else if (row == mCurrent)
-        mCurrentRemoved = true;
 }
 
 qint64 Recordset::bookmark() const

@@ -35,8 +35,6 @@ public:
 
     // The current row's value; Null while a new row is being typed.
     QVariant field(const QString &name) const;
-    // Any row's value, for the grid.
-    QVariant value(int row, int column) const;
 
     void moveFirst();
     void moveNext();
@@ -49,10 +47,8 @@ public:
     EditMode editMode() const { return mEditMode; }
 
     // One row kept in step with a write made elsewhere, without reading the whole set again.
-    int rowOf(qint64 rowId) const; // -1 when the set does not hold it
     void insertRow(int row, qint64 rowId);
     void refreshRow(int row);
-    void dropRow(int row);
 
     qint64 bookmark() const;
     void setBookmark(qint64 bookmark);
@@ -103,6 +99,5 @@ private:
     std::vector<qint64> mRowIds;
     std::vector<QString> mStrings;
     int mCurrent = 0;
-    bool mCurrentRemoved = false;
     EditMode mEditMode = EditMode::None;
 };
