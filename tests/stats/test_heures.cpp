@@ -1,4 +1,3 @@
-#include "data/datasource.h"
 #include "statsfixture.h"
 
 #include <QAccessible>
