@@ -1,4 +1,6 @@
-#include "data/startupbackup.h"
+#include "app/tarvelinwindows.h"
+#include "data/safety/startupbackup.h"
+#include "data/store/flightstore.h"
 #include "logbook/logbookfilecommands.h"
 #include "logbook/zivada.h"
 #include "shell/accueil.h"
@@ -9,7 +11,6 @@
 #include "shell/singleinstance.h"
 #include "shell/tarvelinapplication.h"
 #include "shell/windowsforward.h"
-#include "tarvelinwindows.h"
 
 #include <memory>
 
@@ -32,11 +33,16 @@ int main(int argc, char *argv[])
     StartupBackup backup(logbookPath, Clock::now());
     backup.start();
 
-    TarvelinWindows windows;
+    // The logbook is opened once the splash is gone; an engine error there ends the program
+    // with its text (see TarvelinApplication).
+    std::unique_ptr<FlightStore> store;
+    std::unique_ptr<TarvelinWindows> windows;
     std::unique_ptr<Zivada> logbook;
     Accueil splash([&] {
-        logbook = std::make_unique<Zivada>(windows);
-        (new LogbookFileCommands(*logbook))->watch(backup);
+        store = std::make_unique<FlightStore>(logbookPath);
+        windows = std::make_unique<TarvelinWindows>(*store);
+        logbook = std::make_unique<Zivada>(*store, *windows);
+        (new LogbookFileCommands(*logbook, *store))->watch(backup);
         logbook->show();
     });
     splash.show();

@@ -1,4 +1,4 @@
-#include "tarvelinwindows.h"
+#include "app/tarvelinwindows.h"
 
 #include "aircraft/avions.h"
 #include "flights/ajout.h"
@@ -6,23 +6,32 @@
 #include "stats/heures.h"
 #include "timecalc/calcul.h"
 
-void TarvelinWindows::showAircraftRegister(QWidget &logbook, FlightStore &store)
+TarvelinWindows::TarvelinWindows(FlightStore &store)
+    : mStore(store)
+{}
+
+void TarvelinWindows::showAircraftRegister(QWidget &logbook)
 {
-    Avions dialog(store, &logbook);
+    Avions dialog(mStore, &logbook);
+    mHoldingForm = &dialog;
     dialog.exec();
 }
 
-void TarvelinWindows::showAddFlight(QWidget &logbook, FlightStore &store)
+void TarvelinWindows::showAddFlight(QWidget &logbook)
 {
-    auto *form = new Ajout(logbook, store);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
+    showForm(new Ajout(logbook, mStore));
 }
 
-void TarvelinWindows::showEditFlight(QWidget &logbook, FlightStore &store, qint64 num)
+void TarvelinWindows::showEditFlight(QWidget &logbook, qint64 num)
 {
-    auto *form = new Modif(logbook, store, num);
+    showForm(new Modif(logbook, mStore, num));
+}
+
+// A modeless flight form goes with its closing.
+void TarvelinWindows::showForm(QWidget *form)
+{
     form->setAttribute(Qt::WA_DeleteOnClose);
+    mHoldingForm = form;
     form->show();
 }
 
@@ -33,9 +42,15 @@ void TarvelinWindows::showHoursCalculator(QWidget &logbook)
     dialog.exec();
 }
 
-void TarvelinWindows::showHoursStatistics(QWidget &logbook, FlightStore &store)
+void TarvelinWindows::showHoursStatistics(QWidget &logbook)
 {
     Q_UNUSED(logbook);
-    Heures dialog(store);
+    Heures dialog(mStore);
     dialog.exec();
+}
+
+// A closed flight form lives on until its deletion is delivered, no longer holding anything.
+QWidget *TarvelinWindows::formHoldingLogbook() const
+{
+    return mHoldingForm && mHoldingForm->isVisible() ? mHoldingForm.data() : nullptr;
 }

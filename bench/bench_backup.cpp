@@ -1,8 +1,7 @@
 // The start-up backup at 100,000 flights: how long the logbook window takes to appear and a
 // flight takes to save, alone and while the backup copies the logbook in the background.
-#include "data/sqliteconnection.h"
-#include "data/sqlitetransaction.h"
-#include "data/startupbackup.h"
+#include "data/safety/startupbackup.h"
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "logbookgenerator.h"
 #include "nowindows.h"
@@ -28,18 +27,17 @@ double millisecondsOf(const std::function<void()> &work)
 // The window as the splash opens it: built, loaded with every flight, shown and painted.
 void openWindow()
 {
+    FlightStore store(ProgramFolder::databasePath());
     NoWindows windows;
-    Zivada logbook(windows);
+    Zivada logbook(store, windows);
     logbook.show();
     QApplication::processEvents();
 }
 
-void saveOneFlight(SqliteConnection &connection)
+void saveOneFlight(FlightStore &store)
 {
-    SqliteTransaction transaction(connection);
-    connection.exec("INSERT INTO Tbl_Vols (Date, Avion, Type, \"Société\", \"Durée\", Vol) "
-                    "VALUES ('2026-12-12', 'F-GKLM', 'DR400', 'CLUB', 60, 'S')");
-    transaction.commit();
+    store.addFlight({QDate(2026, 12, 12), QStringLiteral("F-GKLM"), QStringLiteral("DR400"),
+                     QStringLiteral("CLUB"), qint64(60), QStringLiteral("S"), QVariant()});
 }
 
 // Each iteration starts from a folder with no backup, so the backup copies the whole logbook.
@@ -49,7 +47,7 @@ void startupBackupBesideTheWindow(benchmark::State &state)
     const QString logbook = folder.filePath(QStringLiteral("Zivada.mdb"));
     generateLogbook(logbook, int(state.range(0)));
     ProgramFolder::setPath(folder.path());
-    SqliteConnection connection(logbook);
+    FlightStore store(logbook);
 
     double windowAlone = 0, windowDuring = 0, saveAlone = 0, saveDuringWorst = 0, backup = 0;
     // A backup from scratch, started just before `work` runs; waits for its end.
@@ -69,7 +67,7 @@ void startupBackupBesideTheWindow(benchmark::State &state)
     };
     for (auto _ : state) {
         windowAlone += millisecondsOf(openWindow);
-        saveAlone += millisecondsOf([&] { saveOneFlight(connection); });
+        saveAlone += millisecondsOf([&] { saveOneFlight(store); });
 
         backup += besideABackup([&] {
             const double window = millisecondsOf(openWindow);
@@ -80,7 +78,7 @@ void startupBackupBesideTheWindow(benchmark::State &state)
         besideABackup([&] {
             for (int save = 0; save < 5; ++save) {
                 saveDuringWorst =
-                    std::max(saveDuringWorst, millisecondsOf([&] { saveOneFlight(connection); }));
+                    std::max(saveDuringWorst, millisecondsOf([&] { saveOneFlight(store); }));
                 QThread::msleep(10);
             }
         });

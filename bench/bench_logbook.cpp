@@ -1,13 +1,14 @@
 // The logbook window at 100,000 flights, for a logbook in date order and one in random date
 // order: opening it, and a flight added, edited and deleted with the grid showing the change,
 // against the plain SQLite loop over the same ordered statement and the sqlite3 shell.
+#include "app/tarvelinwindows.h"
 #include "benchlogbooks.h"
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "plainsqliteloop.h"
 #include "shell/messagebox.h"
 #include "shell/programfolder.h"
 #include "shell/soundcue.h"
-#include "tarvelinwindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QAbstractItemModel>
@@ -37,17 +38,19 @@ QTableView *gridOf(const Zivada &logbook)
     return logbook.findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
 }
 
-// The window built, its flights read into the grid, shown and painted once.
+// The logbook opened as the program opens it after the splash: the store, the window built,
+// its flights read into the grid, shown and painted once.
 void openLogbook(benchmark::State &state, LogbookShape shape)
 {
     ProgramFolder::setPath(BenchLogbooks::folder(shape));
-    TarvelinWindows windows;
     int rows = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         {
-            Zivada logbook(windows);
+            FlightStore store(ProgramFolder::databasePath());
+            TarvelinWindows windows(store);
+            Zivada logbook(store, windows);
             logbook.show();
             QApplication::processEvents();
             rows = gridOf(logbook)->model()->rowCount();
@@ -121,8 +124,9 @@ private:
     }
 
     QString folder;
-    TarvelinWindows windows;
-    Zivada logbook{windows};
+    FlightStore store{ProgramFolder::databasePath()};
+    TarvelinWindows windows{store};
+    Zivada logbook{store, windows};
 };
 
 // The add-flight form filled, then "Ajouter" until the grid shows one flight more.

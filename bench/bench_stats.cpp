@@ -2,8 +2,7 @@
 // order: "Calculer" over the whole period against the plain SQLite loop and the sqlite3 shell
 // on the same period statement, and the yearly chart workbook for 40 years.
 #include "benchlogbooks.h"
-#include "data/flightstore.h"
-#include "data/sqliteconnection.h"
+#include "data/store/flightstore.h"
 #include "plainsqliteloop.h"
 #include "shell/clock.h"
 #include "shell/desktopopener.h"
@@ -11,7 +10,6 @@
 #include "shell/programfolder.h"
 #include "stats/heures.h"
 #include "stats/xlsxautomation.h"
-#include "stats/yearlyhours.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -73,9 +71,9 @@ void calculerWholePeriod(benchmark::State &state, LogbookShape shape)
 void yearlySums40Years(benchmark::State &state, LogbookShape shape)
 {
     useLogbook(shape);
-    SqliteConnection logbook(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)));
+    const FlightStore store(BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(YearlyHours::compute(logbook, fortyYearsAgo, today.year()));
+        benchmark::DoNotOptimize(store.yearlyMinutes(fortyYearsAgo, today.year()));
 }
 
 // "Graphique Excel" from the click to the workbook written whole, 40 rows and the chart.

@@ -2,7 +2,7 @@
 
 #include "aircraft/aircraftcheck.h"
 #include "aircraft/aircraftpicture.h"
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
 #include "shell/soundcue.h"
@@ -13,8 +13,6 @@
 #include <QStyle>
 
 namespace {
-const QString registerSource = QStringLiteral("Select * from Tbl_Avions order by Avion desc");
-
 // The form is laid out in pixels of the classic 8-point dialog font, whose average character
 // is 6 by 13 pixels. Scale it to the font in use, keeping the arrangement, and widen a label
 // whose text would still be clipped.
@@ -41,7 +39,7 @@ void fitToFont(QWidget *frame)
 Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
     : QDialog(parent)
     , mStore(store)
-    , mDataPlane(this)
+    , mBrowser(store)
     , mLogbook(logbook)
 {
     ui.setupUi(this);
@@ -56,10 +54,8 @@ Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
     connect(ui.Command, &QPushButton::clicked, this, [this] { fileMenuClicked(FileQuit); });
     ui.Frame->installEventFilter(this);
 
-    mDataPlane.bind(ui.Avion, QStringLiteral("Avion"));
-    mDataPlane.bind(ui.TypeAvion, QStringLiteral("Type_Avion"));
-    mDataPlane.bind(ui.Société, QStringLiteral("Société"));
-    ui.DataPlane->setDataSource(&mDataPlane);
+    connect(&mBrowser, &AircraftBrowser::currentChanged, this, &Avions::showCurrent);
+    ui.DataPlane->setBrowser(&mBrowser);
     buildMenus();
 
     loadWindow();
@@ -83,8 +79,8 @@ void Avions::buildMenus()
 
 void Avions::loadWindow()
 {
-    mDataPlane.open(mStore.connection(), registerSource);
-    if (mDataPlane.recordset().recordCount() == 0)
+    mBrowser.reload();
+    if (mBrowser.count() == 0)
         newAircraft();
     if (mLogbook)
         mLogbook->setEnabled(false);
@@ -166,18 +162,16 @@ void Avions::modifyAircraft()
         mAircraftInvalid = 0;
         return;
     }
-    Recordset &set = mDataPlane.recordset();
-    const qint64 rowId = set.bookmark();
-    if (!write([&] { mStore.updateAircraft(rowId, typedAircraft()); }))
+    const std::optional<RegisteredAircraft> shown = mBrowser.current();
+    if (!shown || !write([&] { mStore.updateAircraft(shown->rowId, typedAircraft()); }))
         return;
-    set.refreshRow(set.absolutePosition());
-    set.setBookmark(rowId);
+    mBrowser.refreshCurrent();
 }
 
 void Avions::newAircraft()
 {
     setNewAircraftState();
-    mDataPlane.recordset().addNew();
+    mBrowser.startNew();
 }
 
 void Avions::addAircraft()
@@ -190,18 +184,15 @@ void Avions::addAircraft()
     qint64 rowId = 0;
     if (!write([&] { rowId = mStore.addAircraft(typedAircraft()); }))
         return;
-    // The new aircraft joins the end of the set, as the set read it.
-    Recordset &set = mDataPlane.recordset();
-    set.cancelUpdate();
-    set.insertRow(set.recordCount(), rowId);
-    set.setBookmark(rowId);
+    // The new aircraft joins the end of those browsed, whatever its registration.
+    mBrowser.appendAndShow(rowId);
     setBrowsingState();
     ui.Avion->setFocus();
 }
 
 void Avions::cancelNewAircraft()
 {
-    mDataPlane.recordset().cancelUpdate();
+    mBrowser.cancelNew();
     ui.Avion->setFocus();
     setBrowsingState();
     showLastOrStartNew();
@@ -214,11 +205,10 @@ void Avions::deleteAircraft()
         QStringLiteral("Attention, ne pas supprimer l'avion si vous l'avez utilisé\r\n"
                        "Voulez-vous vraiment supprimer l'enregistrement ?"),
         MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Supprimer l'avion"));
-    const int count = mDataPlane.recordset().recordCount();
-    if (answer == MsgAnswer::Yes && count > 0) {
-        const qint64 rowId = mDataPlane.recordset().bookmark();
-        if (write([&] { mStore.removeAircraft(rowId); })) {
-            mDataPlane.refresh();
+    const std::optional<RegisteredAircraft> shown = mBrowser.current();
+    if (answer == MsgAnswer::Yes && shown) {
+        if (write([&] { mStore.removeAircraft(shown->rowId); })) {
+            mBrowser.reload();
             showLastOrStartNew();
         }
     }
@@ -229,12 +219,20 @@ void Avions::deleteAircraft()
 // since there is no row to show or to change.
 void Avions::showLastOrStartNew()
 {
-    Recordset &set = mDataPlane.recordset();
-    if (set.recordCount() == 0) {
+    if (mBrowser.count() == 0) {
         newAircraft();
         return;
     }
-    set.moveLast();
+    mBrowser.moveTo(mBrowser.count() - 1);
+}
+
+// The boxes show the current aircraft, or nothing while a new one is typed.
+void Avions::showCurrent()
+{
+    const AircraftRecord shown = mBrowser.current().value_or(RegisteredAircraft{}).aircraft;
+    ui.Avion->setText(shown.avion.toString());
+    ui.TypeAvion->setText(shown.typeAvion.toString());
+    ui.Société->setText(shown.societe.toString());
 }
 
 AircraftRecord Avions::typedAircraft() const

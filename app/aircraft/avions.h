@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/aircraftrecord.h"
-#include "data/datasource.h"
+#include "aircraft/aircraftbrowser.h"
+#include "data/store/aircraftrecord.h"
 #include "ui_avions.h"
 
 #include <QDialog>
@@ -15,8 +15,7 @@ class FlightStore;
 // picture button, the close button). Leaving drops typing not yet saved, as moving with the
 // navigation bar does: nothing reaches the file without passing VérifAvions. Escape is no way
 // out: the register has no cancel button, and a stray Escape would drop a new aircraft. The
-// aircraft are browsed in a record set on the store's connection and written through the
-// store; a busy logbook keeps what was typed.
+// aircraft are read and written through the store; a busy logbook keeps what was typed.
 class Avions : public QDialog
 {
     Q_OBJECT
@@ -32,8 +31,6 @@ public:
     // The menu commands, by the index of their item.
     void fileMenuClicked(int index);
     void editMenuClicked(int index);
-
-    DataSource &dataPlane() { return mDataPlane; }
 
     enum FileItem { FileQuit = 0 };
     enum EditItem { EditModify = 0, EditNew = 1, EditAdd = 2, EditCancel = 3, EditDelete = 5 };
@@ -51,6 +48,7 @@ private:
     void setBrowsingState();
     void setNewAircraftState();
     void showLastOrStartNew();
+    void showCurrent();
 
     void modifyAircraft();
     void newAircraft();
@@ -64,7 +62,7 @@ private:
 
     Ui::Avions ui;
     FlightStore &mStore;
-    DataSource mDataPlane;
+    AircraftBrowser mBrowser;
     QPointer<QWidget> mLogbook;
     QList<QAction *> mEditItems;
     int mAircraftInvalid = 0;

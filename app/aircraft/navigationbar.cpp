@@ -1,6 +1,6 @@
 #include "aircraft/navigationbar.h"
 
-#include "data/datasource.h"
+#include "aircraft/aircraftbrowser.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -66,54 +66,45 @@ QToolButton *NavigationBar::addButton(const QString &name, const QString &access
     return button;
 }
 
-void NavigationBar::setDataSource(DataSource *source)
+void NavigationBar::setBrowser(AircraftBrowser *browser)
 {
-    mSource = source;
-    connect(source, &DataSource::refreshed, this, &NavigationBar::attach);
-    attach();
-}
-
-// Each refresh opens a new record set: follow its moves and edits.
-void NavigationBar::attach()
-{
-    connect(&mSource->recordset(), &Recordset::currentChanged, this, &NavigationBar::updateState);
+    mBrowser = browser;
+    connect(browser, &AircraftBrowser::currentChanged, this, &NavigationBar::updateState);
     updateState();
 }
 
 void NavigationBar::move(Move move)
 {
-    Recordset &set = mSource->recordset();
-    if (set.editMode() == Recordset::EditMode::AddNew || set.recordCount() == 0)
+    if (mBrowser->isAddingNew() || mBrowser->count() == 0)
         return;
-    const int position = set.absolutePosition();
+    const int position = mBrowser->position();
     switch (move) {
     case Move::First:
-        set.moveFirst();
+        mBrowser->moveTo(0);
         break;
     case Move::Previous:
         if (position > 0)
-            set.movePrevious();
+            mBrowser->moveTo(position - 1);
         break;
     case Move::Next:
-        if (position < set.recordCount() - 1)
-            set.moveNext();
+        if (position < mBrowser->count() - 1)
+            mBrowser->moveTo(position + 1);
         break;
     case Move::Last:
-        set.moveLast();
+        mBrowser->moveTo(mBrowser->count() - 1);
         break;
     }
 }
 
 void NavigationBar::updateState()
 {
-    if (!mSource) {
+    if (!mBrowser) {
         setEnabled(false);
         return;
     }
-    const Recordset &set = mSource->recordset();
-    const int count = set.recordCount();
-    setEnabled(set.editMode() != Recordset::EditMode::AddNew && count > 0);
-    const int position = set.absolutePosition();
+    const int count = mBrowser->count();
+    setEnabled(!mBrowser->isAddingNew() && count > 0);
+    const int position = mBrowser->position();
     mFirst->setEnabled(position > 0);
     mPrevious->setEnabled(position > 0);
     mNext->setEnabled(position < count - 1);

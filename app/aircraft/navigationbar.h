@@ -2,14 +2,14 @@
 
 #include <QFrame>
 
-class DataSource;
+class AircraftBrowser;
 class QToolButton;
 
-// The navigation bar of a data source: first, previous, next and last row, around an empty
-// caption. Moving drops whatever was typed in the bound boxes and not yet saved, since every
-// save has to pass the window's own checks. The moves stay on the rows (no position before
-// the first or after the last), and the whole bar is disabled while the set is empty or a new
-// row is being entered.
+// The register's navigation bar: first, previous, next and last aircraft, around an empty
+// caption. Moving drops whatever was typed in the boxes and not yet saved, since every save has
+// to pass the window's own checks. The moves stay on the aircraft (no position before the
+// first or after the last), and the whole bar is disabled while the register is empty or a new
+// aircraft is being entered.
 class NavigationBar : public QFrame
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ class NavigationBar : public QFrame
 public:
     explicit NavigationBar(QWidget *parent = nullptr);
 
-    void setDataSource(DataSource *source);
+    void setBrowser(AircraftBrowser *browser);
 
     QToolButton *firstButton() const { return mFirst; }
     QToolButton *previousButton() const { return mPrevious; }
@@ -29,11 +29,10 @@ private:
 
     QToolButton *addButton(const QString &name, const QString &accessibleName, bool pointsLeft,
                            bool toEnd, Move move);
-    void attach();
     void move(Move move);
     void updateState();
 
-    DataSource *mSource = nullptr;
+    AircraftBrowser *mBrowser = nullptr;
     QToolButton *mFirst = nullptr;
     QToolButton *mPrevious = nullptr;
     QToolButton *mNext = nullptr;

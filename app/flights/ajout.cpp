@@ -1,6 +1,6 @@
 #include "flights/ajout.h"
 
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
 #include "shell/soundcue.h"

@@ -1,6 +1,6 @@
 #include "flights/flightform.h"
 
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "flights/duration.h"
 #include "shell/logbookwrite.h"
 #include "shell/messagebox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/flightrecord.h"
+#include "data/store/flightrecord.h"
 
 #include <functional>
 #include <QPointer>

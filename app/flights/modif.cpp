@@ -1,8 +1,8 @@
 #include "flights/modif.h"
 
-#include "data/datevalue.h"
-#include "data/engineerror.h"
-#include "data/flightstore.h"
+#include "data/sqlite/datevalue.h"
+#include "data/sqlite/engineerror.h"
+#include "data/store/flightstore.h"
 #include "shell/messagebox.h"
 
 #include <QEvent>

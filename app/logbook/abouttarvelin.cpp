@@ -1,6 +1,6 @@
 #include "logbook/abouttarvelin.h"
 
-#include "data/backupfolder.h"
+#include "data/safety/backupfolder.h"
 #include "shell/version.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "logbook/csvimportdialog.h"
 
-#include "data/flightcsv.h"
+#include "data/exchange/flightcsv.h"
 #include "logbook/frenchcount.h"
 
 #include <QDate>

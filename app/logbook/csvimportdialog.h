@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/flightcsvreader.h"
+#include "data/exchange/flightcsvreader.h"
 
 #include <QDialog>
 

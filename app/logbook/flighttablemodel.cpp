@@ -1,25 +1,34 @@
 #include "logbook/flighttablemodel.h"
 
+#include "data/store/flightstore.h"
+
 #include <QColor>
 #include <QDate>
 
-FlightTableModel::FlightTableModel(QObject *parent)
+FlightTableModel::FlightTableModel(const FlightStore &store, QObject *parent)
     : QAbstractTableModel(parent)
-{}
+    , mStore(store)
+    , mRows(store.flightRows())
+{
+    connect(&store, &FlightStore::flightAdded, this, &FlightTableModel::flightAdded);
+    connect(&store, &FlightStore::flightChanged, this, &FlightTableModel::flightChanged);
+    connect(&store, &FlightStore::flightRemoved, this, &FlightTableModel::flightRemoved);
+    connect(&store, &FlightStore::everythingChanged, this, &FlightTableModel::reload);
+}
 
-void FlightTableModel::load(SqliteConnection &connection)
+void FlightTableModel::reload()
 {
     // Read before the reset, so a failed read leaves the grid as it was.
-    FlightRows rows = FlightRows::read(connection);
+    FlightRows rows = mStore.flightRows();
     beginResetModel();
     mRows = std::move(rows);
     mColoredCell.reset();
     endResetModel();
 }
 
-void FlightTableModel::flightAdded(SqliteConnection &connection, qint64 num)
+void FlightTableModel::flightAdded(qint64 num)
 {
-    const FlightRows flight = FlightRows::readFlight(connection, num);
+    const FlightRows flight = mStore.flightRow(num);
     if (flight.rowCount() == 0)
         return;
     const int place = mRows.placeFor(flight);
@@ -29,12 +38,12 @@ void FlightTableModel::flightAdded(SqliteConnection &connection, qint64 num)
     endInsertRows();
 }
 
-void FlightTableModel::flightChanged(SqliteConnection &connection, qint64 num)
+void FlightTableModel::flightChanged(qint64 num)
 {
     if (mRows.rowOf(num) < 0)
         return;
     flightRemoved(num);
-    flightAdded(connection, num);
+    flightAdded(num);
 }
 
 void FlightTableModel::flightRemoved(qint64 num)

@@ -1,19 +1,20 @@
 #include "logbook/logbookfilecommands.h"
 
-#include "data/backupfolder.h"
-#include "data/backupmanager.h"
-#include "data/flightcsvreader.h"
-#include "data/flightcsvwriter.h"
-#include "data/flightimporter.h"
-#include "data/logbookfileerror.h"
-#include "data/startupbackup.h"
+#include "data/exchange/flightcsvreader.h"
+#include "data/exchange/flightcsvwriter.h"
+#include "data/safety/backupfolder.h"
+#include "data/safety/backupmanager.h"
+#include "data/safety/startupbackup.h"
+#include "data/sqlite/engineerror.h"
+#include "data/store/flightstore.h"
+#include "data/store/logbookfileerror.h"
 #include "logbook/csvimportdialog.h"
 #include "logbook/frenchcount.h"
 #include "logbook/zivada.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
+#include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
-#include "shell/programfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,11 +46,22 @@ void warn(const QString &text)
 {
     MessageBox::show(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
+
+// The store's engine errors as the file commands tell them.
+void asLogbookFileError(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const EngineError &error) {
+        throw LogbookFileError::from(error, QStringLiteral("Le carnet"));
+    }
+}
 } // namespace
 
-LogbookFileCommands::LogbookFileCommands(Zivada &logbook)
+LogbookFileCommands::LogbookFileCommands(Zivada &logbook, FlightStore &store)
     : QObject(&logbook)
     , mLogbook(logbook)
+    , mStore(store)
 {
     const std::pair<const char *, void (LogbookFileCommands::*)()> commands[] = {
         {"MNU_Sauvegarder", &LogbookFileCommands::saveLogbook},
@@ -64,21 +76,13 @@ LogbookFileCommands::LogbookFileCommands(Zivada &logbook)
     }
 }
 
-QString LogbookFileCommands::runRetrying(const std::function<void()> &write)
+QString LogbookFileCommands::runRetrying(const std::function<void()> &work)
 {
-    for (;;) {
-        try {
-            write();
-            return QString();
-        } catch (const LogbookFileError &error) {
-            if (!error.isBusy())
-                return error.message();
-            const MsgAnswer answer =
-                MessageBox::show(error.message() + QStringLiteral("\nRéessayer ?"),
-                                 MsgButtons::YesNo, MsgIcon::Exclamation);
-            if (answer != MsgAnswer::Yes)
-                return error.message();
-        }
+    try {
+        LogbookWrite::run(mStore.path(), [&] { asLogbookFileError(work); });
+        return QString();
+    } catch (const LogbookFileError &error) {
+        return error.message();
     }
 }
 
@@ -92,7 +96,7 @@ void LogbookFileCommands::saveLogbook()
                                                            suggested, logbookFilter});
     if (target.isEmpty())
         return;
-    const BackupManager manager(ProgramFolder::databasePath());
+    const BackupManager manager(mStore.path());
     const QString problem = runRetrying([&] { manager.saveCopy(target); });
     if (problem.isEmpty())
         inform(QStringLiteral("Le carnet a été sauvegardé dans « %1 ».").arg(shownPath(target)));
@@ -102,7 +106,7 @@ void LogbookFileCommands::saveLogbook()
 
 void LogbookFileCommands::restoreBackup()
 {
-    const BackupManager manager(ProgramFolder::databasePath());
+    const BackupManager manager(mStore.path());
     const BackupFolder backups(manager.logbookPath());
     const QString folder = QFileInfo(backups.path()).isDir() ? backups.path() : documentsFolder();
     const QString chosen = FileChooser::choose(
@@ -125,8 +129,8 @@ void LogbookFileCommands::restoreBackup()
         return;
 
     QString kept;
-    const QString problem = runRetrying([&] { kept = manager.restore(chosen, Clock::now()); });
-    mLogbook.refreshFlights();
+    const QString problem =
+        runRetrying([&] { kept = manager.restore(mStore, chosen, Clock::now()); });
     if (problem.isEmpty())
         inform(QStringLiteral("La sauvegarde a été restaurée.\nL'ancien carnet est gardé dans "
                               "« %1 ».")
@@ -146,8 +150,7 @@ void LogbookFileCommands::exportFlights()
     if (target.isEmpty())
         return;
     qint64 written = 0;
-    const QString problem = runRetrying(
-        [&] { written = FlightCsvWriter::write(ProgramFolder::databasePath(), target); });
+    const QString problem = runRetrying([&] { written = FlightCsvWriter::write(mStore, target); });
     if (problem.isEmpty())
         inform(frenchCount(written, QStringLiteral("vol a été exporté"),
                            QStringLiteral("vols ont été exportés")) +
@@ -172,13 +175,11 @@ void LogbookFileCommands::importFlights()
     if (preview.exec() != QDialog::Accepted || read.flights.isEmpty())
         return;
 
-    const QString problem =
-        runRetrying([&] { FlightImporter::add(ProgramFolder::databasePath(), read.flights); });
+    const QString problem = runRetrying([&] { mStore.addFlights(read.flights); });
     if (!problem.isEmpty()) {
         warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
         return;
     }
-    mLogbook.refreshFlights();
     inform(frenchCount(read.flights.size(), QStringLiteral("vol a été ajouté"),
                        QStringLiteral("vols ont été ajoutés")) +
            QStringLiteral(" au carnet."));

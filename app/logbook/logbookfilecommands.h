@@ -3,20 +3,21 @@
 #include <functional>
 #include <QObject>
 
+class FlightStore;
 class QLabel;
 class StartupBackup;
 class Zivada;
 
 // The logbook's file commands beside the Fichier menu's own items: save a copy, restore a
-// backup, export and import flights. Each asks for its file, says what it did or why it did
-// nothing, and reloads the grid after a change. A logbook held by another program is never a
-// reason to end the program: the user may try again.
+// backup, export and import flights. Each asks for its file and says what it did or why it did
+// nothing; restore and import go through the store, which tells the windows. A logbook held
+// by another program is never a reason to end the program: the user may try again.
 class LogbookFileCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit LogbookFileCommands(Zivada &logbook);
+    LogbookFileCommands(Zivada &logbook, FlightStore &store);
 
     void saveLogbook();
     void restoreBackup();
@@ -27,11 +28,12 @@ public:
     void watch(const StartupBackup &backup);
 
 private:
-    // Runs a write that raises a LogbookFileError; while the logbook is busy the user may try
-    // again. Returns the message of a failure the user did not retry, empty on success.
-    QString runRetrying(const std::function<void()> &write);
+    // Runs a command's work, which raises a LogbookFileError; while the logbook is busy the user
+    // may try again. Returns the message of a failure the user did not retry, empty on success.
+    QString runRetrying(const std::function<void()> &work);
     void showBackupProblem(const StartupBackup &backup);
 
     Zivada &mLogbook;
+    FlightStore &mStore;
     QLabel *mBackupNotice = nullptr;
 };

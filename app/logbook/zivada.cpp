@@ -1,6 +1,6 @@
 #include "logbook/zivada.h"
 
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "logbook/abouttarvelin.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
@@ -13,12 +13,10 @@
 #include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
 #include "shell/programend.h"
-#include "shell/programfolder.h"
 #include "shell/soundcue.h"
 #include "widgets/clippedtexttooltip.h"
 #include "widgets/datecombo.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -55,12 +53,13 @@ enum EditItem { EditModify = 0, EditNew = 1, EditDelete = 3 };
 const QColor numCellColor(0, 255, 255); // cyan
 } // namespace
 
-Zivada::Zivada(ChildWindows &children, QWidget *parent)
+Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     : QMainWindow(parent)
+    , mStore(store)
     , mChildren(children)
 {
     ui.setupUi(this);
-    mModel = new FlightTableModel(this);
+    mModel = new FlightTableModel(mStore, this);
     ui.MSFlexGrid1->setModel(mModel);
     ui.MSFlexGrid1->setItemDelegate(new ClippedTextToolTip(ui.MSFlexGrid1));
     buildMenus();
@@ -87,7 +86,7 @@ Zivada::Zivada(ChildWindows &children, QWidget *parent)
 
 Zivada::~Zivada()
 {
-    // The grid goes with the window's children, after the data sources it reads.
+    // The grid goes with the window's children, after the model it shows.
     ui.MSFlexGrid1->setModel(nullptr);
 }
 
@@ -167,9 +166,19 @@ void Zivada::placeInToolbar(QWidget *control, const QRect &twips)
 
 void Zivada::loadWindow()
 {
-    mStore = std::make_unique<FlightStore>(ProgramFolder::databasePath());
-    loadFlights();
-    followStore();
+    sizeColumns();
+    setEditCommandsEnabled(false);
+
+    // The first start's size and place; later starts give back the user's own.
+    resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    mWindowState = new LogbookWindowState(*this, *ui.MSFlexGrid1);
+    mWindowState->restore();
+}
+
+void Zivada::sizeColumns()
+{
     QHeaderView *header = ui.MSFlexGrid1->horizontalHeader();
     const QFontMetrics metrics(header->font());
     for (int column = 0; column < int(std::size(columnTwips)); ++column) {
@@ -182,38 +191,6 @@ void Zivada::loadWindow()
             column, std::max(columnTwips[column] / twipsPerPixel, textWidth + 12));
     }
     ui.MSFlexGrid1->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-    setEditCommandsEnabled(false);
-
-    // The first start's size and place; later starts give back the user's own.
-    resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    mWindowState = new LogbookWindowState(*this, *ui.MSFlexGrid1);
-    mWindowState->restore();
-}
-
-// Each change the store makes shows in the grid as that one row.
-void Zivada::followStore()
-{
-    FlightStore *store = mStore.get();
-    connect(store, &FlightStore::flightAdded, mModel,
-            [this, store](qint64 num) { mModel->flightAdded(*store->connection(), num); });
-    connect(store, &FlightStore::flightChanged, mModel,
-            [this, store](qint64 num) { mModel->flightChanged(*store->connection(), num); });
-    connect(store, &FlightStore::flightRemoved, mModel,
-            [this](qint64 num) { mModel->flightRemoved(num); });
-}
-
-void Zivada::refreshFlights()
-{
-    loadFlights();
-    ui.MSFlexGrid1->viewport()->update();
-}
-
-// A connection of its own each time: after a restore the logbook's name is a new file.
-void Zivada::loadFlights()
-{
-    mModel->load(*mStore->connection());
 }
 
 bool Zivada::gridHoldsFlights() const
@@ -309,7 +286,7 @@ bool Zivada::takeSelectedNum()
 void Zivada::fileMenuClicked(int index)
 {
     if (index == FileAircraft)
-        mChildren.showAircraftRegister(*this, *mStore);
+        mChildren.showAircraftRegister(*this);
     else if (index == FileQuit) {
         mWindowState->save();
         ProgramEnd::now(0);
@@ -329,17 +306,17 @@ void Zivada::editMenuClicked(int index)
 void Zivada::editFlight()
 {
     if (takeSelectedNum())
-        mChildren.showEditFlight(*this, *mStore, mSelectedNum);
+        mChildren.showEditFlight(*this, mSelectedNum);
 }
 
 void Zivada::newFlight()
 {
-    if (!gridHoldsFlights() && !mStore->hasAircraft()) {
+    if (!gridHoldsFlights() && !mStore.hasAircraft()) {
         MessageBox::show(QStringLiteral("Il faut commencer par ajouter des avions"));
         fileMenuClicked(FileAircraft);
         return;
     }
-    mChildren.showAddFlight(*this, *mStore);
+    mChildren.showAddFlight(*this);
 }
 
 void Zivada::deleteFlight()
@@ -353,7 +330,7 @@ void Zivada::deleteFlight()
     if (answer != MsgAnswer::Yes || !gridHoldsFlights())
         return;
     // A flight already gone deletes nothing; the grid follows the store.
-    LogbookWrite::run(mStore->path(), [this] { mStore->removeFlight(mSelectedNum); });
+    LogbookWrite::run(mStore.path(), [this] { mStore.removeFlight(mSelectedNum); });
 }
 
 void Zivada::toolbarClicked(int index)
@@ -376,7 +353,7 @@ void Zivada::toolbarClicked(int index)
         break;
     case Hours:
         if (gridHoldsFlights())
-            mChildren.showHoursStatistics(*this, *mStore);
+            mChildren.showHoursStatistics(*this);
         break;
     default:
         break;
@@ -424,25 +401,14 @@ void Zivada::closeEvent(QCloseEvent *event)
     event->ignore();
     // While a form holds the logbook, ending the program would drop what is typed in it: the
     // form is brought forward instead.
-    if (!isEnabled()) {
-        bringOpenFormForward();
+    if (QWidget *form = mChildren.formHoldingLogbook()) {
+        form->raise();
+        form->activateWindow();
         return;
     }
     // The window's close button ends the program like Quitter: the hidden splash would
     // otherwise keep it running.
     fileMenuClicked(FileQuit);
-}
-
-void Zivada::bringOpenFormForward()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        const bool form = window->windowType() == Qt::Window || window->windowType() == Qt::Dialog;
-        if (window != this && form && window->isVisible()) {
-            window->raise();
-            window->activateWindow();
-            return;
-        }
-    }
 }
 
 void Zivada::showHelpGuide()
@@ -464,7 +430,7 @@ void Zivada::showHelpGuide()
 
 void Zivada::showAbout()
 {
-    auto *about = new AboutTarvelin(ProgramFolder::databasePath(), this);
+    auto *about = new AboutTarvelin(mStore.path(), this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }

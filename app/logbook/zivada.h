@@ -2,7 +2,6 @@
 
 #include "ui_zivada.h"
 
-#include <memory>
 #include <QMainWindow>
 
 class ChildWindows;
@@ -18,14 +17,11 @@ class Zivada : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Zivada(ChildWindows &children, QWidget *parent = nullptr);
+    // The grid shows the store's flights and follows its changes; the children are the
+    // windows the logbook opens.
+    Zivada(FlightStore &store, ChildWindows &children, QWidget *parent = nullptr);
     ~Zivada() override;
 
-    // The logbook the windows read and write; the grid follows its changes.
-    FlightStore &store() { return *mStore; }
-    // Re-reads every flight on the ordered query and redraws the grid, after the logbook was
-    // replaced or filled by other means than the store.
-    void refreshFlights();
     // The Num of the flight last chosen for editing or deletion.
     qint64 selectedNum() const { return mSelectedNum; }
 
@@ -53,14 +49,12 @@ private:
     void placeInToolbar(QWidget *control, const QRect &twips);
     void orderTabStops();
     void setEditCommandsEnabled(bool enabled);
-    void bringOpenFormForward();
     void gridClicked(const QModelIndex &index);
     void gridDoubleClicked(const QModelIndex &index);
     void chooseFlightOfRow(const QModelIndex &index);
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
-    void followStore();
-    void loadFlights();
+    void sizeColumns();
 
     void editFlight();
     void newFlight();
@@ -71,8 +65,8 @@ private:
     void showAbout();
 
     Ui::Zivada ui;
+    FlightStore &mStore;
     ChildWindows &mChildren;
-    std::unique_ptr<FlightStore> mStore;
     FlightTableModel *mModel = nullptr;
     LogbookWindowState *mWindowState = nullptr;
     QList<QAction *> mFileItems;

@@ -1,8 +1,8 @@
 #include "shell/accesslogbookoffer.h"
 
-#include "data/accesserror.h"
-#include "data/accessfile.h"
-#include "data/accesslogbookconversion.h"
+#include "data/exchange/accesserror.h"
+#include "data/exchange/accessfile.h"
+#include "data/exchange/accesslogbookconversion.h"
 #include "shell/messagebox.h"
 
 #include <QCursor>

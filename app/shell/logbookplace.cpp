@@ -1,7 +1,7 @@
 #include "shell/logbookplace.h"
 
-#include "data/engineerror.h"
-#include "data/sqlitefile.h"
+#include "data/sqlite/engineerror.h"
+#include "data/store/logbookschema.h"
 #include "shell/messagebox.h"
 #include "shell/programfolder.h"
 #include "shell/tarvelinapplication.h"
@@ -78,9 +78,7 @@ QString LogbookPlace::createFromSchema(const QString &logbookPath, const QString
     const QString temporary = logbookPath + QStringLiteral(".nouveau");
     QFile::remove(temporary);
     try {
-        SqliteFile file(temporary, SqliteFile::Mode::Create);
-        file.exec(statements.constData());
-        file.checkLogbookShape();
+        LogbookSchema::create(temporary, statements);
     } catch (const EngineError &error) {
         QFile::remove(temporary);
         return error.text();

@@ -1,6 +1,6 @@
 #include "shell/logbookstartup.h"
 
-#include "data/logbookwritecheck.h"
+#include "data/store/logbookwritecheck.h"
 #include "shell/accesslogbookoffer.h"
 #include "shell/logbookplace.h"
 #include "shell/tarvelinapplication.h"

@@ -1,6 +1,7 @@
 #include "shell/logbookwrite.h"
 
-#include "data/engineerror.h"
+#include "data/sqlite/engineerror.h"
+#include "data/store/logbookfileerror.h"
 #include "shell/messagebox.h"
 
 #include <QDir>
@@ -19,11 +20,19 @@ bool LogbookWrite::run(const QString &logbookPath, const std::function<void()> &
             }
             if (!error.isBusy())
                 throw;
-            if (MessageBox::show(busyQuestion(), MsgButtons::YesNo, MsgIcon::Exclamation) !=
-                MsgAnswer::Yes)
+            if (!userTriesAgain(busyQuestion()))
                 return false;
+        } catch (const LogbookFileError &error) {
+            if (!error.isBusy() ||
+                !userTriesAgain(error.message() + QStringLiteral("\nRéessayer ?")))
+                throw;
         }
     }
+}
+
+bool LogbookWrite::userTriesAgain(const QString &question)
+{
+    return MessageBox::show(question, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
 }
 
 QString LogbookWrite::busyQuestion()

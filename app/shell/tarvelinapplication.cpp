@@ -1,6 +1,6 @@
 #include "shell/tarvelinapplication.h"
 
-#include "data/engineerror.h"
+#include "data/sqlite/engineerror.h"
 #include "shell/messagebox.h"
 #include "shell/programend.h"
 

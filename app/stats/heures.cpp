@@ -1,12 +1,10 @@
 #include "stats/heures.h"
 
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "shell/clock.h"
 #include "shell/messagebox.h"
-#include "stats/periodquery.h"
 #include "stats/xlsxautomation.h"
 #include "stats/yearlychart.h"
-#include "stats/yearlyhours.h"
 
 #include <algorithm>
 #include <QCollator>
@@ -53,8 +51,6 @@ Heures::Heures(FlightStore &store, QWidget *parent)
           [] { return std::make_unique<XlsxAutomation>(XlsxAutomation::documentsFolder()); })
 {
     ui.setupUi(this);
-    mDataCalc.setObjectName(QStringLiteral("DataCalc"));
-    mDataCalc.setParent(this);
     setFixedSize(size());
     paintControls();
 
@@ -83,35 +79,21 @@ void Heures::paintControls()
 
 void Heures::loadWindow()
 {
-    // The first flight in stored order; without ORDER BY the engine would answer through the
-    // index on Date, which gives the earliest one.
-    mDataCalc.open(mStore.connection(),
-                   QStringLiteral("SELECT Num,Date FROM Tbl_Vols ORDER BY Num"));
-    // Flights without a readable date are passed over; with none the control keeps its own date.
-    for (Recordset &rows = mDataCalc.recordset(); !rows.eof(); rows.moveNext()) {
-        if (const QDate first = rows.field(QStringLiteral("Date")).toDate(); first.isValid()) {
-            ui.QelCbDate1->setValue(first);
-            break;
-        }
-    }
+    // The first flight in stored order; flights without a readable date are passed over, and
+    // with none the control keeps its own date.
+    if (const std::optional<QDate> first = mStore.firstFlightDate())
+        ui.QelCbDate1->setValue(*first);
     fillTypes();
 }
 
 void Heures::fillTypes()
 {
-    mDataCalc.setRecordSource(
-        QStringLiteral("SELECT Type_Avion from Tbl_Avions ORDER BY Type_Avion DESC"));
-    mDataCalc.refresh();
-    Recordset &rows = mDataCalc.recordset();
     QStringList types;
     QString previous;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QVariant type = rows.field(QStringLiteral("Type_Avion"));
-        if (type.isNull())
-            continue;
-        if (type.toString() != previous)
-            types << type.toString();
-        previous = type.toString();
+    for (const QString &type : mStore.aircraftTypes()) {
+        if (type != previous)
+            types << type;
+        previous = type;
     }
     // The list is sorted alphabetically, whatever order the types come in.
     QCollator collator;
@@ -137,9 +119,7 @@ void Heures::calculate()
     HoursTotal total;
     {
         const WaitCursor wait(this);
-        total =
-            PeriodQuery::total(*mStore.connection(), PeriodQuery::dateText(ui.QelCbDate1->value()),
-                               PeriodQuery::dateText(ui.QelCbDate2->value()), selection());
+        total = mStore.periodTotal(ui.QelCbDate1->value(), ui.QelCbDate2->value(), selection());
     }
     if (total.count() == 0) {
         ui.HeuresR->setText(QStringLiteral("0"));
@@ -163,8 +143,7 @@ void Heures::drawChart()
     HandOverResult result;
     {
         const WaitCursor wait(this);
-        const std::vector<YearHours> years =
-            YearlyHours::compute(*mStore.connection(), start, currentYear);
+        const std::vector<YearHours> years = mStore.yearlyMinutes(start, currentYear);
         const std::unique_ptr<SpreadsheetAutomation> excel = mAutomationFactory();
         result = YearlyChart::build(*excel, years);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/datasource.h"
-#include "stats/flightselection.h"
+#include "data/store/flightselection.h"
 #include "stats/spreadsheetautomation.h"
 #include "ui_heures.h"
 
@@ -44,6 +43,5 @@ private:
 
     Ui::Heures ui;
     FlightStore &mStore;
-    DataSource mDataCalc;
     AutomationFactory mAutomationFactory;
 };

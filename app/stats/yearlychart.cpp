@@ -1,6 +1,6 @@
 #include "stats/yearlychart.h"
 
-#include "stats/hourstotal.h"
+#include "data/store/hourstotal.h"
 
 HandOverResult YearlyChart::build(SpreadsheetAutomation &excel, const std::vector<YearHours> &years)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/store/flighttotals.h"
 #include "stats/spreadsheetautomation.h"
-#include "stats/yearlyhours.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "aircraft/avions.h"
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

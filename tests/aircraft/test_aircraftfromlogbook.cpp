@@ -1,7 +1,8 @@
 // The aircraft register as the logbook window opens it, through the program's own windows.
 #include "aircraft/avions.h"
+#include "app/tarvelinwindows.h"
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
-#include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
@@ -66,8 +67,9 @@ protected:
 
     TempProgramFolder folder;
     UiRecorder recorder;
-    TarvelinWindows windows;
-    Zivada logbook{windows};
+    FlightStore store{folder.databasePath()};
+    TarvelinWindows windows{store};
+    Zivada logbook{store, windows};
 };
 
 TEST_F(AircraftFromLogbookTest, AvionsMenuAndToolbarButtonOpenTheRegisterModally)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/accesslogbookreader.h"
+#include "data/exchange/accesslogbookreader.h"
 #include "jet4writer.h"
 #include "samplelogbook.h"
 

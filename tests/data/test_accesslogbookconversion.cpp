@@ -1,54 +1,31 @@
 // Converting the old Access logbook: every field comes over with its Num, Null and text kept,
 // the original stays byte for byte under a new name, and a refusal changes no file.
 #include "accesslogbookfixture.h"
-#include "data/accesserror.h"
-#include "data/accesslogbookconversion.h"
-#include "data/sqliteconnection.h"
+#include "data/exchange/accesserror.h"
+#include "data/exchange/accesslogbookconversion.h"
+#include "data/sqlite/sqlitestatement.h"
+#include "data/store/flightstore.h"
+#include "data/store/logbookconnection.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace {
 const QString testData = QStringLiteral(TARVELIN_TEST_DATA);
 
-// All rows of a query on a logbook, each value typed as SQLite stored it.
+// All rows of a query on a logbook opened as the store opens it, each value typed as SQLite
+// stored it.
 QVector<QVariantList> storedRows(const QString &path, const QString &sql)
 {
-    SqliteConnection connection(path);
-    sqlite3_stmt *statement = connection.prepare(sql);
-    QVector<QVariantList> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QVariantList row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            switch (sqlite3_column_type(statement, i)) {
-            case SQLITE_NULL:
-                row << QVariant();
-                break;
-            case SQLITE_INTEGER:
-                row << QVariant(qint64(sqlite3_column_int64(statement, i)));
-                break;
-            case SQLITE_FLOAT:
-                row << QVariant(sqlite3_column_double(statement, i));
-                break;
-            default:
-                row << QVariant(QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement, i))));
-            }
-        }
-        rows << row;
-    }
-    sqlite3_finalize(statement);
-    return rows;
+    LogbookConnection connection(path);
+    return SqliteStatement(connection.file(), sql).rows();
 }
 
 qint64 nextNum(const QString &path)
 {
-    SqliteConnection connection(path);
-    connection.exec("INSERT INTO Tbl_Vols (Date, \"Durée\") VALUES ('2026-01-01', 60)");
-    return sqlite3_last_insert_rowid(connection.handle());
+    return FlightStore(path).addFlight({QDate(2026, 1, 1), {}, {}, {}, qint64(60), {}, {}});
 }
 
 class AccessLogbookConversionTest : public testing::Test, protected AccessLogbookFixture

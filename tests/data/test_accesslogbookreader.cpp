@@ -1,7 +1,7 @@
 // The Access reader in its child process: files written by Access itself read as mdbtools'
 // mdb-export reads them, and every way the child can fail comes back as a clear error.
-#include "data/accesserror.h"
-#include "data/accesslogbookreader.h"
+#include "data/exchange/accesserror.h"
+#include "data/exchange/accesslogbookreader.h"
 #include "jet4writer.h"
 #include "mdbexport.h"
 #include "qtprinters.h"

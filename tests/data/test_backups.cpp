@@ -1,9 +1,10 @@
 // Backups, saved copies and restores of real logbook files, with other connections and other
 // processes holding the file.
-#include "data/backupfolder.h"
-#include "data/backupmanager.h"
-#include "data/logbookfileerror.h"
-#include "data/startupbackup.h"
+#include "data/safety/backupfolder.h"
+#include "data/safety/backupmanager.h"
+#include "data/safety/startupbackup.h"
+#include "data/store/flightstore.h"
+#include "data/store/logbookfileerror.h"
 #include "lockingprocess.h"
 #include "qtprinters.h"
 #include "tempprogramfolder.h"
@@ -276,7 +277,18 @@ protected:
                                           "'F-HAAA', 'PA28', 'ÉCOLE', 120, 'D', 'Navigation')");
     }
 
+    // The program's store on the logbook, opened when a test first restores.
+    FlightStore &store()
+    {
+        if (!mStore)
+            mStore = std::make_unique<FlightStore>(logbook());
+        return *mStore;
+    }
+
     QString chosen = folder.path() + "/ancien.mdb";
+
+private:
+    std::unique_ptr<FlightStore> mStore;
 };
 
 TEST_F(RestoreTest, RestoreReplacesTheLogbookAfterKeepingItAsABackup)
@@ -284,7 +296,7 @@ TEST_F(RestoreTest, RestoreReplacesTheLogbookAfterKeepingItAsABackup)
     const QVector<QVariantList> before = folder.rows(allFlights);
     const QByteArray chosenBefore = fileHash(chosen);
 
-    const QString kept = manager.restore(chosen, noon);
+    const QString kept = manager.restore(store(), chosen, noon);
 
     EXPECT_EQ(folder.rows(allFlights), TempProgramFolder::rowsOf(chosen, allFlights));
     EXPECT_EQ(folder.rows(allAircraft), TempProgramFolder::rowsOf(chosen, allAircraft));
@@ -308,7 +320,7 @@ TEST_F(RestoreTest, OpenConnectionSeesTheRestoredFlights)
         return flights;
     };
     EXPECT_EQ(count(), 2);
-    manager.restore(chosen, noon);
+    manager.restore(store(), chosen, noon);
     EXPECT_EQ(count(), 1);
     sqlite3_close(reader);
 }
@@ -327,7 +339,7 @@ TEST_F(RestoreTest, HotJournalOfAKilledWriterNeverMixesWithTheRestoredLogbook)
     } // killed outright
     ASSERT_TRUE(QFile::exists(logbook() + "-journal"));
 
-    manager.restore(chosen, noon);
+    manager.restore(store(), chosen, noon);
 
     EXPECT_FALSE(QFile::exists(logbook() + "-journal"));
     EXPECT_EQ(folder.rows(allFlights), TempProgramFolder::rowsOf(chosen, allFlights));
@@ -340,7 +352,7 @@ TEST_F(RestoreTest, ReaderOfAnotherProgramMakesTheRestoreFailWithNothingChanged)
     ASSERT_TRUE(other.holdsLock());
     const QVector<QVariantList> before = folder.rows(allFlights);
     try {
-        manager.restore(chosen, noon);
+        manager.restore(store(), chosen, noon);
         ADD_FAILURE() << "restored over a logbook in use";
     } catch (const LogbookFileError &error) {
         EXPECT_TRUE(error.isBusy());
@@ -418,7 +430,7 @@ TEST_F(RestoreTest, FileThatIsNotASoundLogbookIsRefusedWithNothingChanged)
         }
         const QByteArray badBefore = fileHash(path);
         try {
-            manager.restore(path, noon);
+            manager.restore(store(), path, noon);
             ADD_FAILURE() << "restored";
         } catch (const LogbookFileError &error) {
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(bad.says))) << error.what();

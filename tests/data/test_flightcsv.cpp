@@ -1,9 +1,7 @@
 // Flights out to CSV and back in, through real files and real logbooks.
-#include "data/flightcsvreader.h"
-#include "data/flightcsvwriter.h"
-#include "data/flightimporter.h"
-#include "data/logbookfileerror.h"
-#include "lockingprocess.h"
+#include "data/exchange/flightcsvreader.h"
+#include "data/exchange/flightcsvwriter.h"
+#include "data/store/flightstore.h"
 #include "qtprinters.h"
 #include "tempprogramfolder.h"
 
@@ -36,7 +34,7 @@ TEST_F(FlightCsvTest, ExportIsWhatAFrenchSpreadsheetOpens)
                      "Vol d'été; \"beau\"\nretour");
     folder.addFlight(QDate(2022, 11, 30), "F-HBCD", "C152", QVariant(), QVariant(), "D", "");
 
-    EXPECT_EQ(FlightCsvWriter::write(folder.databasePath(), csv()), 2);
+    EXPECT_EQ(FlightCsvWriter::write(FlightStore(folder.databasePath()), csv()), 2);
 
     EXPECT_EQ(QString::fromUtf8(readAll(csv())),
               QString::fromUtf8("\xEF\xBB\xBF"
@@ -62,7 +60,7 @@ TEST_F(FlightCsvTest, ExportThenImportIntoAnEmptyLogbookGivesTheSameFlights)
     // Gaps in the numbering: the import gives new numbers anyway.
     folder.exec("DELETE FROM Tbl_Vols WHERE Num = 2");
     folder.addFlight(QDate(2020, 6, 22), "F;GK", "A,B", "\"Club\"", 5, "D", ";\n;");
-    FlightCsvWriter::write(folder.databasePath(), csv());
+    FlightCsvWriter::write(FlightStore(folder.databasePath()), csv());
 
     const QString empty = folder.path() + "/vide.mdb";
     TempProgramFolder::createLogbook(empty);
@@ -70,7 +68,7 @@ TEST_F(FlightCsvTest, ExportThenImportIntoAnEmptyLogbookGivesTheSameFlights)
     ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
     for (const FlightCsvReader::Rejected &rejected : read.rejected)
         ADD_FAILURE() << "line " << rejected.line << ": " << rejected.reason.toStdString();
-    FlightImporter::add(empty, read.flights);
+    FlightStore(empty).addFlights(read.flights);
 
     EXPECT_EQ(TempProgramFolder::rowsOf(empty, flightsWithoutNum), folder.rows(flightsWithoutNum));
     EXPECT_EQ(TempProgramFolder::rowsOf(empty, "SELECT Num FROM Tbl_Vols ORDER BY Num"),
@@ -152,39 +150,4 @@ TEST_F(FlightCsvTest, FileSavedAgainByASpreadsheetIsRead)
     EXPECT_EQ(flight.duree, 90);
 }
 
-class FlightImportTest : public FlightCsvTest
-{
-protected:
-    QList<FlightRecord> threeFlights() const
-    {
-        QList<FlightRecord> flights;
-        for (const char *avion : {"F-AAAA", "F-BBBB", "F-CCCC"})
-            flights << FlightRecord{QDate(2021, 1, 1), avion, "DR400", "CLUB", 60, "S", ""};
-        return flights;
-    }
-};
-
-TEST_F(FlightImportTest, FailureOnOneFlightWritesNone)
-{
-    folder.exec("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Vols WHEN NEW.Avion = 'F-CCCC' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_THROW(FlightImporter::add(folder.databasePath(), threeFlights()), LogbookFileError);
-    EXPECT_TRUE(folder.rows("SELECT * FROM Tbl_Vols").isEmpty());
-}
-
-TEST_F(FlightImportTest, LogbookHeldByAnotherProgramGetsNothingAndSaysSo)
-{
-    {
-        LockingProcess other(folder.databasePath(), "BEGIN EXCLUSIVE;");
-        ASSERT_TRUE(other.holdsLock());
-        try {
-            FlightImporter::add(folder.databasePath(), threeFlights());
-            ADD_FAILURE() << "imported into a locked logbook";
-        } catch (const LogbookFileError &error) {
-            EXPECT_TRUE(error.isBusy());
-            EXPECT_EQ(error.message(), "Le carnet est utilisé par un autre programme.");
-        }
-    }
-    EXPECT_TRUE(folder.rows("SELECT * FROM Tbl_Vols").isEmpty());
-}
 } // namespace

@@ -1,14 +1,18 @@
 // The flight store against real logbook files: what it writes, what it says changed, and how
 // a busy or replaced logbook shows.
-#include "data/engineerror.h"
-#include "data/flightstore.h"
+#include "data/sqlite/engineerror.h"
+#include "data/store/flightstore.h"
 #include "lockingprocess.h"
+#include "shell/programfolder.h"
 #include "tempprogramfolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 const QString flightsInFile =
@@ -63,6 +67,39 @@ TEST_F(FlightStoreTest, FlightsAreWrittenByNumAndEachChangeIsAnnounced)
     EXPECT_EQ(changed.at(0).at(0).toLongLong(), first);
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(removed.at(0).at(0).toLongLong(), second);
+}
+
+// An import is one bulk add: every flight with a new Num, or none, then one announcement.
+TEST_F(FlightStoreTest, BulkAddWritesEveryFlightOrNoneAndAnnouncesEverything)
+{
+    QList<FlightRecord> flights;
+    for (const char *avion : {"F-AAAA", "F-BBBB", "F-CCCC"})
+        flights << FlightRecord{QDate(2021, 1, 1), avion, "DR400", "CLUB", qint64(60), "S", ""};
+    QSignalSpy everything(&store, &FlightStore::everythingChanged);
+
+    folder.exec("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Vols WHEN NEW.Avion = 'F-CCCC' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(store.addFlights(flights), EngineError);
+    EXPECT_TRUE(folder.rows(flightsInFile).isEmpty());
+    EXPECT_EQ(everything.size(), 0);
+
+    {
+        LockingProcess other(folder.databasePath(), "BEGIN EXCLUSIVE;");
+        ASSERT_TRUE(other.holdsLock());
+        try {
+            store.addFlights(flights);
+            ADD_FAILURE() << "imported into a locked logbook";
+        } catch (const EngineError &error) {
+            EXPECT_TRUE(error.isBusy());
+        }
+    }
+    EXPECT_TRUE(folder.rows(flightsInFile).isEmpty());
+
+    folder.exec("DROP TRIGGER refuse");
+    store.addFlights(flights);
+    EXPECT_EQ(folder.rows("SELECT Num, Avion FROM Tbl_Vols ORDER BY Num"),
+              (QVector<QVariantList>{{1, "F-AAAA"}, {2, "F-BBBB"}, {3, "F-CCCC"}}));
+    EXPECT_EQ(everything.size(), 1);
 }
 
 // A listener that cannot read the new row because another program just took the file: the
@@ -178,5 +215,154 @@ TEST_F(FlightStoreTest, ALogbookDeletedOrReplacedSinceOpeningIsNamedSoAndLeftAlo
     EXPECT_TRUE(
         TempProgramFolder::rowsOf(folder.path() + QStringLiteral("/ancien.mdb"), flightsInFile)
             .isEmpty());
+}
+TEST_F(FlightStoreTest, GridRowsListNewestFirstWithTheFieldsInTableOrder)
+{
+    EXPECT_EQ(store.flightRows().rowCount(), 0);
+    EXPECT_EQ(store.flightRows().columnCount(), 8);
+    folder.addFlight(QDate(2020, 5, 1), "F-A", "DR400", "Club", 60, "S");
+    folder.addFlight(QDate(2024, 1, 9), "F-B", "C152", "Club", 45, "D");
+    folder.addFlight(QDate(1999, 12, 31), "F-C", "PA28", "Club", 30, "S");
+
+    const FlightRows rows = store.flightRows();
+    QList<qint64> nums;
+    QStringList names;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        nums << rows.rowId(row);
+    for (int column = 0; column < rows.columnCount(); ++column)
+        names << rows.columnName(column);
+    EXPECT_EQ(nums, (QList<qint64>{2, 1, 3}));
+    EXPECT_EQ(names, QStringList({"Num", "Date", "Avion", "Type", "Société", "Durée", "Vol",
+                                  "Commentaires"}));
+    EXPECT_EQ(rows.value(0, 1), QVariant("2024-01-09"));
+    EXPECT_EQ(store.flightRow(1).value(0, 5), QVariant(qlonglong(60)));
+}
+
+TEST_F(FlightStoreTest, PeriodBoundsAreInclusive)
+{
+    for (int day : {1, 2, 3, 4, 5})
+        folder.addFlight(QDate(2021, 2, day), "F-A", "DR400", "Club", day, "S");
+    const HoursTotal total =
+        store.periodTotal(QDate(2021, 2, 2), QDate(2021, 2, 4), FlightSelection());
+    EXPECT_EQ(total.count(), 3);
+    EXPECT_EQ(total.minutes(), 2 + 3 + 4);
+}
+
+TEST_F(FlightStoreTest, TextValuesAreKeptExactly)
+{
+    const QVariant cases[] = {
+        QString("Aéroclub de l'Essonne « Étampes »"),
+        QString("\"quoted\" and 'single'"),
+        QString("'; DROP TABLE Tbl_Vols; --"),
+        QString(10000, QChar('x')),
+        QString(""),
+        QVariant(),
+        QString::fromUtf8("✈️ مرحبا"),
+    };
+    QList<qint64> nums;
+    for (const QVariant &text : cases)
+        nums << store.addFlight({QDate(2022, 1, 1), "F-A", "DR400", "Club", qint64(60), "S", text});
+    const auto stored = folder.rows("SELECT Commentaires FROM Tbl_Vols ORDER BY Num");
+    ASSERT_EQ(stored.size(), int(std::size(cases)));
+    for (int i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i][0].isNull(), cases[i].isNull()) << i;
+        EXPECT_EQ(stored[i][0].toString(), cases[i].toString()) << i;
+        EXPECT_EQ(store.flight(nums[i])->commentaires, cases[i]) << i;
+    }
+}
+
+TEST(LogbookNameTest, FileNameIsFoundWhateverItsCase)
+{
+    TempProgramFolder folder;
+    folder.addFlight(QDate(2020, 1, 1), "F-A", "DR400", "Club", 60, "S");
+    ASSERT_TRUE(QFile::rename(folder.databasePath(), folder.path() + "/ZIVADA.MDB"));
+    EXPECT_EQ(ProgramFolder::databasePath(), folder.path() + "/ZIVADA.MDB");
+    EXPECT_EQ(FlightStore(ProgramFolder::databasePath()).flightRows().rowCount(), 1);
+}
+
+QByteArray checksum(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("missing");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+struct BadFile
+{
+    const char *name;
+    std::function<void(TempProgramFolder &)> make;
+    const char *engineText;
+};
+
+class BadLogbookTest : public testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(BadLogbookTest, FailsWithTheEngineTextAndLeavesTheFileAlone)
+{
+    if (std::string(GetParam().name) == "ReadOnly" && getuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    TempProgramFolder folder;
+    GetParam().make(folder);
+    const QByteArray before = checksum(folder.databasePath());
+    try {
+        FlightStore store(ProgramFolder::databasePath());
+        ADD_FAILURE() << "opened a bad file";
+    } catch (const EngineError &error) {
+        EXPECT_EQ(error.text(), QString::fromUtf8(GetParam().engineText));
+    }
+    EXPECT_EQ(checksum(folder.databasePath()), before);
+}
+
+void writeFile(TempProgramFolder &folder, const QByteArray &bytes)
+{
+    QFile file(folder.databasePath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLogbookTest,
+    testing::Values(
+        BadFile{"Missing", [](TempProgramFolder &f) { QFile::remove(f.databasePath()); },
+                "unable to open database file"},
+        BadFile{"ZeroBytes", [](TempProgramFolder &f) { writeFile(f, {}); },
+                "no such table: Tbl_Vols"},
+        BadFile{"RandomBytes",
+                [](TempProgramFolder &f) {
+                    QByteArray bytes;
+                    for (int i = 0; i < 8192; ++i)
+                        bytes.append(char((i * 7919 + 13) % 251));
+                    writeFile(f, bytes);
+                },
+                "file is not a database"},
+        BadFile{"NoAircraftTable", [](TempProgramFolder &f) { f.exec("DROP TABLE Tbl_Avions"); },
+                "no such table: Tbl_Avions"},
+        BadFile{
+            "FlightTableLacksAField",
+            [](TempProgramFolder &f) { f.exec("ALTER TABLE Tbl_Vols DROP COLUMN Commentaires"); },
+            "no such column: Commentaires"},
+        BadFile{"ReadOnly",
+                [](TempProgramFolder &f) {
+                    QFile::setPermissions(f.databasePath(), QFile::ReadOwner | QFile::ReadUser);
+                },
+                "attempt to write a readonly database"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LockedLogbookTest, WriteLockOfAnotherConnectionBeyondTheTimeoutFails)
+{
+    TempProgramFolder folder;
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        FlightStore store(ProgramFolder::databasePath());
+        ADD_FAILURE() << "opened a locked file";
+    } catch (const EngineError &error) {
+        EXPECT_EQ(error.text(), QString("database is locked"));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/tarvelinwindows.h"
+#include "data/store/flightstore.h"
 #include "flights/ajout.h"
 #include "flights/modif.h"
 #include "logbook/zivada.h"
 #include "qtprinters.h"
 #include "shell/clock.h"
 #include "shell/programend.h"
-#include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 #include "widgets/datecombo.h"
@@ -48,7 +49,9 @@ protected:
 
     Zivada &openLogbook()
     {
-        logbook = std::make_unique<Zivada>(windows);
+        store = std::make_unique<FlightStore>(folder.databasePath());
+        windows = std::make_unique<TarvelinWindows>(*store);
+        logbook = std::make_unique<Zivada>(*store, *windows);
         logbook->show();
         return *logbook;
     }
@@ -121,7 +124,8 @@ protected:
 
     TempProgramFolder folder;
     UiRecorder recorder;
-    TarvelinWindows windows;
+    std::unique_ptr<FlightStore> store;
+    std::unique_ptr<TarvelinWindows> windows;
     std::unique_ptr<Zivada> logbook;
 };
 

@@ -1,41 +1,28 @@
 // DateValue on arbitrary text, as the C++ reader and as the SQL function of a real connection.
 // Invariants: a text reads as a date or as nothing; a date read writes back to the same date in
 // both forms the windows use; the SQL function agrees with the reader, or fails with its error.
-#include "data/datevalue.h"
-#include "data/sqliteconnection.h"
+#include "data/sqlite/datevalue.h"
+#include "data/sqlite/sqlitefile.h"
 #include "fuzzcheck.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <optional>
-#include <QFile>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace {
-SqliteConnection &connection()
+// A connection with the function registered, as the logbook's own connection has it.
+SqliteFile &connection()
 {
-    static QTemporaryDir folder;
-    static std::unique_ptr<SqliteConnection> open = [] {
-        const QString path = folder.filePath(QStringLiteral("Zivada.mdb"));
-        QFile schema(QStringLiteral(TARVELIN_SCHEMA));
-        if (!schema.open(QIODevice::ReadOnly))
-            std::abort();
-        sqlite3 *db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        if (sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            std::abort();
-        sqlite3_close(db);
-        return std::make_unique<SqliteConnection>(path);
-    }();
-    return *open;
+    static SqliteFile file(QStringLiteral(":memory:"), SqliteFile::Mode::Create);
+    static const bool registered = (registerDateValue(file), true);
+    Q_UNUSED(registered);
+    return file;
 }
 
 // What DateValue(text) gives through SQL: the ISO text, or nothing when the function failed.
 std::optional<QByteArray> throughSql(const QByteArray &utf8)
 {
-    sqlite3_stmt *statement = connection().prepare(QStringLiteral("SELECT DateValue(?)"));
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(connection().handle(), "SELECT DateValue(?)", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     std::optional<QByteArray> result;
     if (sqlite3_step(statement) == SQLITE_ROW)

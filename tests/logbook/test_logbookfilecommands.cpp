@@ -1,7 +1,8 @@
 // The Fichier menu's save, restore, export and import, through the logbook window's real menu
 // actions, with the file choices, the boxes and the clock replaced.
-#include "data/flightstore.h"
-#include "data/startupbackup.h"
+#include "app/tarvelinwindows.h"
+#include "data/safety/startupbackup.h"
+#include "data/store/flightstore.h"
 #include "lockingprocess.h"
 #include "logbook/csvimportdialog.h"
 #include "logbook/logbookfilecommands.h"
@@ -9,7 +10,6 @@
 #include "qtprinters.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
-#include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
@@ -44,8 +44,8 @@ protected:
         folder.addAircraft("F-GKLM", "DR400", "AEROCLUB");
         folder.addFlight(QDate(2024, 3, 15), "F-GKLM", "DR400", "AEROCLUB", 90, "S", "Été");
         folder.addFlight(QDate(2024, 5, 2), "F-GKLM", "DR400", "AEROCLUB", 45, "D");
-        logbook = std::make_unique<Zivada>(windows);
-        commands = new LogbookFileCommands(*logbook);
+        logbook = std::make_unique<Zivada>(store, windows);
+        commands = new LogbookFileCommands(*logbook, store);
         logbook->show();
     }
     ~LogbookFileCommandsTest() override { logbook.reset(); }
@@ -70,7 +70,8 @@ protected:
 
     TempProgramFolder folder;
     UiRecorder recorder;
-    TarvelinWindows windows;
+    FlightStore store{folder.databasePath()};
+    TarvelinWindows windows{store};
     std::unique_ptr<Zivada> logbook;
     LogbookFileCommands *commands = nullptr;
     QQueue<QString> chosenFiles;
@@ -139,7 +140,7 @@ TEST_F(RestoreFromMenuTest, RestoreAskesThenReplacesTheLogbookAndReloadsTheGrid)
               "La sauvegarde a été restaurée.\nL'ancien carnet est gardé dans « " + kept + " ».");
 
     // The restored logbook is the same file, written in place: the windows go on saving.
-    logbook->store().addFlight({QDate(2020, 1, 1), "F-HBBB", "", "", qint64(30), "S", ""});
+    store.addFlight({QDate(2020, 1, 1), "F-HBBB", "", "", qint64(30), "S", ""});
     EXPECT_EQ(gridColumn(2), (QStringList{"F-HBBB", "F-HAAA"}));
 }
 

@@ -1,5 +1,6 @@
 // The logbook's "?" menu and its pictures, through the real window, offscreen, on a temporary
 // logbook.
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "nowindows.h"
 #include "tempprogramfolder.h"
@@ -21,7 +22,7 @@ class LogbookHelpTest : public testing::Test
 {
 protected:
     LogbookHelpTest()
-        : logbook(windows)
+        : logbook(store, windows)
     {
         logbook.show();
     }
@@ -55,6 +56,7 @@ protected:
 
     TempProgramFolder folder;
     UiRecorder recorder;
+    FlightStore store{folder.databasePath()};
     NoWindows windows;
     Zivada logbook;
 };

@@ -1,6 +1,7 @@
 // The logbook window through its real widgets, offscreen, on a temporary logbook.
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "lockingprocess.h"
+#include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
 #include "logbook/zivada.h"
 #include "shell/childwindows.h"
@@ -28,16 +29,18 @@ namespace {
 class RecordingWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(QWidget &, FlightStore &) override { opened << "Avions"; }
-    void showAddFlight(QWidget &, FlightStore &) override { opened << "Ajout"; }
-    void showEditFlight(QWidget &, FlightStore &, qint64 num) override
+    void showAircraftRegister(QWidget &) override { opened << "Avions"; }
+    void showAddFlight(QWidget &) override { opened << "Ajout"; }
+    void showEditFlight(QWidget &, qint64 num) override
     {
         opened << QStringLiteral("Modif %1").arg(num);
     }
     void showHoursCalculator(QWidget &) override { opened << "Calcul"; }
-    void showHoursStatistics(QWidget &, FlightStore &) override { opened << "Heures"; }
+    void showHoursStatistics(QWidget &) override { opened << "Heures"; }
+    QWidget *formHoldingLogbook() const override { return holdingForm; }
 
     QStringList opened;
+    QWidget *holdingForm = nullptr;
 };
 
 class ZivadaTest : public testing::Test
@@ -51,7 +54,8 @@ protected:
     }
     Zivada &openLogbook()
     {
-        logbook = std::make_unique<Zivada>(windows);
+        store = std::make_unique<FlightStore>(folder.databasePath());
+        logbook = std::make_unique<Zivada>(*store, windows);
         logbook->show();
         return *logbook;
     }
@@ -78,6 +82,7 @@ protected:
     TempProgramFolder folder;
     UiRecorder recorder;
     RecordingWindows windows;
+    std::unique_ptr<FlightStore> store;
     std::unique_ptr<Zivada> logbook;
     QList<int> endCodes;
 };
@@ -234,27 +239,29 @@ TEST_F(ZivadaTest, EachChangeOfTheStoreShowsInItsRowWithoutReadingTheGridAgain)
             shown << cell(row, col);
         return shown;
     };
-    FlightStore &store = logbook->store();
     const FlightRecord flight{QDate(2025, 2, 1), "F-GKLM", "PA28", "Club", qint64(15), "S", ""};
 
-    store.addFlight(flight);
+    store->addFlight(flight);
     EXPECT_EQ(column(0), QStringList({"1", "4", "3", "2"}));
     FlightRecord later = flight;
     later.date = QDate(2025, 4, 1);
-    store.updateFlight(3, later);
+    store->updateFlight(3, later);
     EXPECT_EQ(column(0), QStringList({"3", "1", "4", "2"}));
     EXPECT_EQ(column(1).first(), "01/04/2025");
     later.date = QVariant(); // no date at all: after every dated flight
-    store.updateFlight(1, later);
+    store->updateFlight(1, later);
     EXPECT_EQ(column(0), QStringList({"3", "4", "2", "1"}));
-    store.removeFlight(4);
+    store->removeFlight(4);
     EXPECT_EQ(column(0), QStringList({"3", "2", "1"}));
 
     EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(inserted.size(), 3);
     EXPECT_EQ(removed.size(), 3);
-    logbook->refreshFlights();
-    EXPECT_EQ(column(0), QStringList({"3", "2", "1"})) << "a fresh read shows the same";
+    const FlightTableModel fresh(*store);
+    QStringList freshNums;
+    for (int row = 0; row < fresh.rowCount(); ++row)
+        freshNums << fresh.index(row, 0).data().toString();
+    EXPECT_EQ(freshNums, QStringList({"3", "2", "1"})) << "a fresh read shows the same";
 }
 
 // Deleting while another program holds the logbook asks whether to try again; going back
@@ -363,8 +370,7 @@ TEST_F(ZivadaTest, ToolbarOpensItsWindowsAndTogglesTheDateControlOnToday)
     window.toolbarClicked(6);
     EXPECT_EQ(window.dateControl()->value(), QDate(2026, 12, 11));
 
-    folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");
-    window.refreshFlights();
+    store->addFlights({{QDate(2025, 1, 2), "F-HABC", "C152", "Club", qint64(45), "D", ""}});
     window.toolbarClicked(12);
     EXPECT_EQ(windows.opened.last(), QString("Heures"));
 }
@@ -383,14 +389,14 @@ TEST_F(ZivadaTest, TheCloseButtonOfTheHeldLogbookBringsTheFormForwardAndEndsNoth
     Zivada &window = openLogbook();
     QWidget form;
     form.show();
-    window.setEnabled(false);
+    windows.holdingForm = &form;
 
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(endCodes.isEmpty());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(form.isVisible());
 
-    window.setEnabled(true);
+    windows.holdingForm = nullptr;
     window.close();
     EXPECT_EQ(endCodes, QList<int>{0});
 }
@@ -466,9 +472,8 @@ TEST_F(ZivadaTest, DeleteKeyOnAnyCellAsksTheSameQuestionForThatFlightAndTheTotal
     EXPECT_EQ(folder.rows("SELECT Num FROM Tbl_Vols"), QVector<QVariantList>({{1}}));
     QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(1, 45));
 
-    // A change made elsewhere (a restore, an import) shows once the grid is read again.
-    folder.addFlight(QDate(2025, 2, 1), "F-HABC", "C152", "Club", 600, "S");
-    logbook->refreshFlights();
+    // A bulk change (a restore, an import) shows once the grid has read every flight again.
+    store->addFlights({{QDate(2025, 2, 1), "F-HABC", "C152", "Club", qint64(600), "S", ""}});
     QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(2, 645));
 }
 

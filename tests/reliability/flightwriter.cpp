@@ -1,7 +1,7 @@
 // Adds flights to a logbook the way the add-flight form does (the seven fields through the
 // flight store) and prints "Num round n" once each save returned.
 // Usage: flightwriter <database> <round> [count]; without a count it writes until killed.
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "sampleflight.h"
 
 #include <cstdio>

@@ -1,11 +1,12 @@
 // At start, a logbook that is the old program's Access file: the question, the conversion and
 // the logbook window opening on the converted flights, through the message-box seam.
 #include "accesslogbookfixture.h"
+#include "app/tarvelinwindows.h"
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "qtprinters.h"
 #include "shell/accesslogbookoffer.h"
 #include "shell/programfolder.h"
-#include "tarvelinwindows.h"
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
@@ -60,8 +61,9 @@ TEST_F(AccessLogbookOfferTest, YesConvertsAndTheLogbookOpensOnTheOldFlights)
                       "L'original Access est gardé sous le nom « Zivada-access.mdb »."));
     EXPECT_EQ(fileBytes(folder.path() + "/Zivada-access.mdb"), original);
 
-    TarvelinWindows windows;
-    Zivada logbook(windows);
+    FlightStore store(ProgramFolder::databasePath());
+    TarvelinWindows windows(store);
+    Zivada logbook(store, windows);
     const QAbstractItemModel *grid = logbook.grid()->model();
     ASSERT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->index(0, 0).data().toString(), QString("40000")); // newest first

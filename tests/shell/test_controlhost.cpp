@@ -2,6 +2,7 @@
 // registry or in the program folder, created by its program identifier, used by name; and the
 // logbook's "Calculatrice" button with and without it.
 
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "nowindows.h"
 #include "shell/controlhost.h"
@@ -168,8 +169,9 @@ TEST_F(ControlHostTest, UnknownClassOfARealLibraryIsRefused)
 TEST_F(ControlHostTest, CalculatriceShowsZeroFocusedThenHides)
 {
     copyLibraryToProgramFolder();
+    FlightStore store(folder.databasePath());
     NoWindows windows;
-    Zivada logbook(windows);
+    Zivada logbook(store, windows);
     logbook.show();
     logbook.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&logbook));
@@ -190,8 +192,9 @@ TEST_F(ControlHostTest, CalculatriceShowsZeroFocusedThenHides)
 
 TEST_F(ControlHostTest, CalculatriceWithoutTheLibrarySaysWhy)
 {
+    FlightStore store(folder.databasePath());
     NoWindows windows;
-    Zivada logbook(windows);
+    Zivada logbook(store, windows);
     EXPECT_EQ(logbook.calculatorControl(), nullptr);
     logbook.toolbarClicked(8);
     ASSERT_EQ(recorder.boxes().size(), 1);

@@ -1,5 +1,5 @@
 // An engine error that reaches the event loop: its text in one box, then the end, code 1.
-#include "data/engineerror.h"
+#include "data/sqlite/engineerror.h"
 #include "shell/programend.h"
 #include "shell/tarvelinapplication.h"
 #include "uirecorder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/flightstore.h"
+#include "data/store/flightstore.h"
 #include "shell/clock.h"
 #include "stats/heures.h"
 #include "tempprogramfolder.h"

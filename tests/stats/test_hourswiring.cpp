@@ -1,7 +1,8 @@
 // The logbook's "Graphiques et heures de vol" opens the statistics modally, loaded afresh.
+#include "app/tarvelinwindows.h"
+#include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "statsfixture.h"
-#include "tarvelinwindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,8 +36,9 @@ QStringList pressAndCloseModal(Zivada &logbook)
 TEST_F(HoursFromTheLogbook, OpensTheStatisticsModallyWhenTheLogbookHoldsAFlight)
 {
     folder.addFlight(QDate(2004, 6, 15), "F-GAAA", "C172", "CLUB", 60, "S");
-    TarvelinWindows windows;
-    Zivada logbook(windows);
+    FlightStore store(folder.databasePath());
+    TarvelinWindows windows(store);
+    Zivada logbook(store, windows);
     logbook.show();
 
     EXPECT_EQ(pressAndCloseModal(logbook), QStringList{"Heures from 2004-06-15"});
@@ -47,8 +49,9 @@ TEST_F(HoursFromTheLogbook, OpensTheStatisticsModallyWhenTheLogbookHoldsAFlight)
 
 TEST_F(HoursFromTheLogbook, AnEmptyLogbookOpensNothing)
 {
-    TarvelinWindows windows;
-    Zivada logbook(windows);
+    FlightStore store(folder.databasePath());
+    TarvelinWindows windows(store);
+    Zivada logbook(store, windows);
     logbook.show();
 
     EXPECT_TRUE(pressAndCloseModal(logbook).isEmpty());

@@ -6,9 +6,10 @@
 class NoWindows : public ChildWindows
 {
 public:
-    void showAircraftRegister(QWidget &, FlightStore &) override {}
-    void showAddFlight(QWidget &, FlightStore &) override {}
-    void showEditFlight(QWidget &, FlightStore &, qint64) override {}
+    void showAircraftRegister(QWidget &) override {}
+    void showAddFlight(QWidget &) override {}
+    void showEditFlight(QWidget &, qint64) override {}
     void showHoursCalculator(QWidget &) override {}
-    void showHoursStatistics(QWidget &, FlightStore &) override {}
+    void showHoursStatistics(QWidget &) override {}
+    QWidget *formHoldingLogbook() const override { return nullptr; }
 };

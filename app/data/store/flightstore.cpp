@@ -1,0 +1,300 @@
+#include "data/store/flightstore.h"
+
+#include "data/sqlite/databasecopy.h"
+#include "data/sqlite/engineerror.h"
+#include "data/sqlite/sqlitestatement.h"
+#include "data/sqlite/sqlitetransaction.h"
+#include "data/store/logbookconnection.h"
+
+#include <QDate>
+#include <sqlite3.h>
+
+namespace {
+const QString noCurrentRecord = QStringLiteral("Aucun enregistrement en cours.");
+
+const QString insertFlight =
+    QStringLiteral("INSERT INTO Tbl_Vols (Date, Avion, Type, \"Société\", \"Durée\", Vol, "
+                   "Commentaires) VALUES (?,?,?,?,?,?,?)");
+
+QVariantList flightValues(const FlightRecord &flight)
+{
+    return {flight.date,  flight.avion, flight.type,        flight.societe,
+            flight.duree, flight.vol,   flight.commentaires};
+}
+
+FlightRecord flightFrom(const QVariantList &row, int first)
+{
+    return FlightRecord{row[first],     row[first + 1], row[first + 2], row[first + 3],
+                        row[first + 4], row[first + 5], row[first + 6]};
+}
+
+QVariantList aircraftValues(const AircraftRecord &aircraft)
+{
+    return {aircraft.avion, aircraft.typeAvion, aircraft.societe};
+}
+
+AircraftRecord aircraftFrom(const QVariantList &row, int first)
+{
+    return AircraftRecord{row[first], row[first + 1], row[first + 2]};
+}
+
+QVariant storedDate(const QVariant &stored)
+{
+    const QDate date = QDate::fromString(stored.toString(), Qt::ISODate);
+    return date.isValid() ? QVariant(date) : stored;
+}
+} // namespace
+
+FlightStore::FlightStore(const QString &path, QObject *parent)
+    : QObject(parent)
+    , mConnection(std::make_unique<LogbookConnection>(path))
+{}
+
+FlightStore::~FlightStore() = default;
+
+const QString &FlightStore::path() const
+{
+    return mConnection->path();
+}
+
+QVector<QVariantList> FlightStore::rows(const QString &sql, const QVariantList &values) const
+{
+    SqliteStatement select(mConnection->file(), sql);
+    select.bindAll(values);
+    return select.rows();
+}
+
+std::optional<QVariantList> FlightStore::firstRow(const QString &sql,
+                                                  const QVariantList &values) const
+{
+    SqliteStatement select(mConnection->file(), sql);
+    select.bindAll(values);
+    if (!select.step())
+        return std::nullopt;
+    QVariantList row;
+    for (int column = 0; column < select.columnCount(); ++column)
+        row << select.value(column);
+    return row;
+}
+
+FlightRows FlightStore::flightRows() const
+{
+    return FlightRows::read(mConnection->file());
+}
+
+FlightRows FlightStore::flightRow(qint64 num) const
+{
+    return FlightRows::readFlight(mConnection->file(), num);
+}
+
+std::optional<FlightRecord> FlightStore::flight(qint64 num) const
+{
+    const auto row = firstRow(QStringLiteral("SELECT Date, Avion, Type, \"Société\", \"Durée\", "
+                                             "Vol, Commentaires FROM Tbl_Vols WHERE Num = ?"),
+                              {num});
+    if (!row)
+        return std::nullopt;
+    FlightRecord flight = flightFrom(*row, 0);
+    flight.date = storedDate(flight.date);
+    return flight;
+}
+
+void FlightStore::forEachFlight(
+    const std::function<void(qint64 num, const FlightRecord &)> &visit) const
+{
+    SqliteStatement select(mConnection->file(),
+                           QStringLiteral("SELECT Num, Date, Avion, Type, \"Société\", \"Durée\", "
+                                          "Vol, Commentaires FROM Tbl_Vols ORDER BY Num"));
+    QVariantList row;
+    while (select.step()) {
+        row.clear();
+        for (int column = 0; column < select.columnCount(); ++column)
+            row << select.value(column);
+        visit(row[0].toLongLong(), flightFrom(row, 1));
+    }
+}
+
+// Stored order is the order of the numbers; without ORDER BY the engine would answer through
+// the index on Date, which gives the earliest flight. Usually the first flight answers.
+std::optional<QDate> FlightStore::firstFlightDate() const
+{
+    SqliteStatement select(mConnection->file(),
+                           QStringLiteral("SELECT Date FROM Tbl_Vols ORDER BY Num"));
+    while (select.step()) {
+        const QVariant stored = select.value(0);
+        if (stored.typeId() != QMetaType::QString)
+            continue;
+        if (const QDate date = QDate::fromString(stored.toString(), Qt::ISODate); date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+HoursTotal FlightStore::periodTotal(const QDate &start, const QDate &end,
+                                    const FlightSelection &selection) const
+{
+    return FlightTotals::period(mConnection->file(), start, end, selection);
+}
+
+std::vector<YearHours> FlightStore::yearlyMinutes(const QDate &start, int currentYear) const
+{
+    return FlightTotals::yearly(mConnection->file(), start, currentYear);
+}
+
+void FlightStore::inTransaction(const std::function<void()> &writes)
+{
+    // Checked first: writing into a file that is no longer the logbook would be lost.
+    mConnection->checkSameFile();
+    SqliteTransaction transaction(mConnection->file());
+    writes();
+    transaction.commit();
+}
+
+FlightStore::Written FlightStore::write(const QString &sql, const QVariantList &values)
+{
+    Written written{};
+    inTransaction([&] {
+        SqliteStatement(mConnection->file(), sql).run(values);
+        sqlite3 *handle = mConnection->file().handle();
+        written = {sqlite3_changes(handle), sqlite3_last_insert_rowid(handle)};
+    });
+    return written;
+}
+
+// The write is committed by then: a listener that cannot follow it (the grid reading the row
+// while another program holds the file) must not pass for a busy write, which the user would
+// try again and so write twice.
+void FlightStore::announce(const std::function<void()> &notify)
+{
+    try {
+        notify();
+    } catch (const EngineError &error) {
+        throw EngineError(error.text());
+    }
+}
+
+qint64 FlightStore::addFlight(const FlightRecord &flight)
+{
+    const qint64 num = write(insertFlight, flightValues(flight)).rowId;
+    announce([&] { emit flightAdded(num); });
+    return num;
+}
+
+void FlightStore::addFlights(const QList<FlightRecord> &flights)
+{
+    inTransaction([&] {
+        SqliteStatement insert(mConnection->file(), insertFlight);
+        for (const FlightRecord &flight : flights)
+            insert.run(flightValues(flight));
+    });
+    announce([&] { emit everythingChanged(); });
+}
+
+void FlightStore::updateFlight(qint64 num, const FlightRecord &flight)
+{
+    const int changed =
+        write(QStringLiteral("UPDATE Tbl_Vols SET Date = ?, Avion = ?, Type = ?, \"Société\" = ?, "
+                             "\"Durée\" = ?, Vol = ?, Commentaires = ? WHERE Num = ?"),
+              flightValues(flight) << num)
+            .changed;
+    if (changed == 0)
+        throw EngineError(noCurrentRecord);
+    announce([&] { emit flightChanged(num); });
+}
+
+bool FlightStore::removeFlight(qint64 num)
+{
+    if (write(QStringLiteral("DELETE FROM Tbl_Vols WHERE Num = ?"), {num}).changed == 0)
+        return false;
+    announce([&] { emit flightRemoved(num); });
+    return true;
+}
+
+void FlightStore::replaceContents(const QString &sourcePath)
+{
+    mConnection->checkSameFile();
+    {
+        SqliteFile source(sourcePath, SqliteFile::Mode::ReadOnly);
+        // The copy's own loop waits for another program's lock.
+        DatabaseCopy::replaceContents(source, mConnection->file(),
+                                      LogbookConnection::busyTimeoutMs);
+    }
+    announce([&] { emit everythingChanged(); });
+}
+
+bool FlightStore::hasAircraft() const
+{
+    return firstRow(QStringLiteral("SELECT 1 FROM Tbl_Avions LIMIT 1"), {}).has_value();
+}
+
+QStringList FlightStore::registrations() const
+{
+    QStringList result;
+    for (const QVariantList &row :
+         rows(QStringLiteral("SELECT Avion FROM Tbl_Avions ORDER BY rowid")))
+        result << row[0].toString();
+    return result;
+}
+
+std::optional<AircraftRecord> FlightStore::aircraft(const QString &registration) const
+{
+    const auto row = firstRow(QStringLiteral("SELECT Avion, Type_Avion, \"Société\" FROM "
+                                             "Tbl_Avions WHERE Avion = ? ORDER BY rowid LIMIT 1"),
+                              {registration});
+    if (!row)
+        return std::nullopt;
+    return aircraftFrom(*row, 0);
+}
+
+std::vector<RegisteredAircraft> FlightStore::aircraftRegister() const
+{
+    std::vector<RegisteredAircraft> result;
+    for (const QVariantList &row :
+         rows(QStringLiteral("SELECT rowid, Avion, Type_Avion, \"Société\" FROM Tbl_Avions "
+                             "ORDER BY Avion DESC")))
+        result.push_back({row[0].toLongLong(), aircraftFrom(row, 1)});
+    return result;
+}
+
+std::optional<AircraftRecord> FlightStore::registeredAircraft(qint64 rowId) const
+{
+    const auto row = firstRow(QStringLiteral("SELECT Avion, Type_Avion, \"Société\" FROM "
+                                             "Tbl_Avions WHERE rowid = ?"),
+                              {rowId});
+    if (!row)
+        return std::nullopt;
+    return aircraftFrom(*row, 0);
+}
+
+QStringList FlightStore::aircraftTypes() const
+{
+    QStringList result;
+    for (const QVariantList &row :
+         rows(QStringLiteral("SELECT Type_Avion FROM Tbl_Avions WHERE Type_Avion IS NOT NULL "
+                             "ORDER BY Type_Avion DESC")))
+        result << row[0].toString();
+    return result;
+}
+
+qint64 FlightStore::addAircraft(const AircraftRecord &aircraft)
+{
+    return write(QStringLiteral(
+                     "INSERT INTO Tbl_Avions (Avion, Type_Avion, \"Société\") VALUES (?,?,?)"),
+                 aircraftValues(aircraft))
+        .rowId;
+}
+
+void FlightStore::updateAircraft(qint64 rowId, const AircraftRecord &aircraft)
+{
+    const int changed = write(QStringLiteral("UPDATE Tbl_Avions SET Avion = ?, Type_Avion = ?, "
+                                             "\"Société\" = ? WHERE rowid = ?"),
+                              aircraftValues(aircraft) << rowId)
+                            .changed;
+    if (changed == 0)
+        throw EngineError(noCurrentRecord);
+}
+
+void FlightStore::removeAircraft(qint64 rowId)
+{
+    write(QStringLiteral("DELETE FROM Tbl_Avions WHERE rowid = ?"), {rowId});
+}
