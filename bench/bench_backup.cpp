@@ -4,8 +4,8 @@
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "logbookgenerator.h"
-#include "nowindows.h"
 #include "shell/programfolder.h"
+#include "tests/support/nowindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

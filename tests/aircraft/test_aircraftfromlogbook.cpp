@@ -3,8 +3,8 @@
 #include "app/tarvelinwindows.h"
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "aircraft/avions.h"
 #include "aircraft/navigationbar.h"
 #include "avionsdriver.h"
-#include "lockingprocess.h"
 #include "shell/logbookwrite.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/lockingprocess.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "data/sqlite/sqlitestatement.h"
 #include "data/store/flightstore.h"
 #include "data/store/logbookconnection.h"
-#include "qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "data/exchange/accesslogbookreader.h"
 #include "jet4writer.h"
 #include "mdbexport.h"
-#include "qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 #include <QDate>

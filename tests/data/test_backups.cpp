@@ -5,9 +5,9 @@
 #include "data/safety/startupbackup.h"
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
-#include "lockingprocess.h"
-#include "qtprinters.h"
-#include "tempprogramfolder.h"
+#include "tests/support/lockingprocess.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>

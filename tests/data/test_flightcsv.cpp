@@ -2,8 +2,8 @@
 #include "data/exchange/flightcsvreader.h"
 #include "data/exchange/flightcsvwriter.h"
 #include "data/store/flightstore.h"
-#include "qtprinters.h"
-#include "tempprogramfolder.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -2,9 +2,9 @@
 // a busy or replaced logbook shows.
 #include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
-#include "lockingprocess.h"
 #include "shell/programfolder.h"
-#include "tempprogramfolder.h"
+#include "tests/support/lockingprocess.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // it wrote.
 #include "jet4writer.h"
 #include "mdbexport.h"
-#include "qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 #include <QDate>

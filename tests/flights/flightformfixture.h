@@ -5,11 +5,11 @@
 #include "flights/ajout.h"
 #include "flights/modif.h"
 #include "logbook/zivada.h"
-#include "qtprinters.h"
 #include "shell/clock.h"
 #include "shell/programend.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 #include "widgets/datecombo.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // since the program opened it: the form stays open with what was typed, the user is told in
 // French, and nothing ends the program.
 #include "flightformfixture.h"
-#include "lockingprocess.h"
 #include "shell/logbookwrite.h"
+#include "tests/support/lockingprocess.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -3,15 +3,15 @@
 #include "app/tarvelinwindows.h"
 #include "data/safety/startupbackup.h"
 #include "data/store/flightstore.h"
-#include "lockingprocess.h"
 #include "logbook/csvimportdialog.h"
 #include "logbook/logbookfilecommands.h"
 #include "logbook/zivada.h"
-#include "qtprinters.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/lockingprocess.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

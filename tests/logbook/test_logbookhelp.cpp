@@ -2,9 +2,9 @@
 // logbook.
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
-#include "nowindows.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/nowindows.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

@@ -1,6 +1,5 @@
 // The logbook window through its real widgets, offscreen, on a temporary logbook.
 #include "data/store/flightstore.h"
-#include "lockingprocess.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
 #include "logbook/zivada.h"
@@ -8,8 +7,9 @@
 #include "shell/clock.h"
 #include "shell/logbookwrite.h"
 #include "shell/programend.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/lockingprocess.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 #include "widgets/datecombo.h"
 
 #include <gtest/gtest.h>

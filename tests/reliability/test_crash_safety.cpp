@@ -1,7 +1,7 @@
 // A writer killed outright at random moments, over and over, on one logbook: after each kill
 // the file is sound and holds every flight the writer saw committed, field for field.
 #include "sampleflight.h"
-#include "tempprogramfolder.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

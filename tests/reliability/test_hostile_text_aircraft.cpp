@@ -1,10 +1,10 @@
 // Hostile texts typed into every box of the aircraft register reach the file byte for byte,
 // upper-cased as the register stores them, and read back into the boxes unchanged.
 #include "aircraft/avions.h"
-#include "avionsdriver.h"
 #include "hostiletext.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/aircraft/avionsdriver.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
 // Hostile texts typed into every text field of the add-flight and edit-flight forms, or taken
 // from the aircraft register by a pick, reach the file byte for byte; the duration box keeps
 // only its digits.
-#include "flightformfixture.h"
 #include "hostiletext.h"
+#include "tests/flights/flightformfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>

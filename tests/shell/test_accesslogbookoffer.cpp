@@ -1,14 +1,14 @@
 // At start, a logbook that is the old program's Access file: the question, the conversion and
 // the logbook window opening on the converted flights, through the message-box seam.
-#include "accesslogbookfixture.h"
 #include "app/tarvelinwindows.h"
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
-#include "qtprinters.h"
 #include "shell/accesslogbookoffer.h"
 #include "shell/programfolder.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/data/accesslogbookfixture.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <gtest/gtest.h>
 #include <QTableView>

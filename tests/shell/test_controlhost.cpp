@@ -4,11 +4,11 @@
 
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
-#include "nowindows.h"
 #include "shell/controlhost.h"
 #include "shell/programfolder.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/nowindows.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 
 #include <controllibrary.h>
 #include <controlregistry.h>

@@ -2,7 +2,7 @@
 #include "data/sqlite/engineerror.h"
 #include "shell/programend.h"
 #include "shell/tarvelinapplication.h"
-#include "uirecorder.h"
+#include "tests/support/uirecorder.h"
 
 #include <gtest/gtest.h>
 #include <QTimer>

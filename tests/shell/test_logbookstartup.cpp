@@ -4,7 +4,7 @@
 #include "shell/messagebox.h"
 #include "shell/programfolder.h"
 #include "shell/singleinstance.h"
-#include "tempprogramfolder.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The real program: one copy at a time, and a copy killed outright never blocks the next.
-#include "tempprogramfolder.h"
+#include "tests/support/tempprogramfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

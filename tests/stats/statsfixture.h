@@ -3,11 +3,11 @@
 #include "data/store/flightstore.h"
 #include "shell/clock.h"
 #include "stats/heures.h"
-#include "tempprogramfolder.h"
-#include "uirecorder.h"
+#include "tests/support/tempprogramfolder.h"
+#include "tests/support/uirecorder.h"
 #include "widgets/datecombo.h"
 
-#include "qtprinters.h"
+#include "tests/support/qtprinters.h"
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The hours-and-minutes calculator through its real widgets, offscreen.
 #include "shell/beep.h"
+#include "tests/support/uirecorder.h"
 #include "timecalc/calcul.h"
-#include "uirecorder.h"
 
 #include <memory>
 #include <QAccessible>
