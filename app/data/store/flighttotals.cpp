@@ -27,7 +27,7 @@ HoursTotal FlightTotals::period(SqliteFile &logbook, const QDate &start, const Q
                                 const FlightSelection &selection)
 {
     HoursTotal total;
-    walkPeriod(logbook, "Type,Vol,Durée", start, end, [&](SqliteStatement &row) {
+    walkPeriod(logbook, "Type,Vol,Durée", "", start, end, [&](SqliteStatement &row) {
         if (selection.counts(text(row, 0), text(row, 1)))
             total.add(durationMinutes(row, 2));
     });
@@ -45,10 +45,8 @@ std::vector<YearHours> FlightTotals::yearly(SqliteFile &logbook, const QDate &st
     if (years.empty())
         return years;
 
-    walkPeriod(logbook, "Date,Durée,Type,Vol", start, QDate(currentYear, 12, 31),
-               [&](SqliteStatement &row) {
-                   if (!text(row, 2) || !text(row, 3))
-                       return;
+    walkPeriod(logbook, "Date,Durée", " AND Type IS NOT NULL AND Vol IS NOT NULL", start,
+               QDate(currentYear, 12, 31), [&](SqliteStatement &row) {
                    // Only texts lie between two date texts.
                    const qint64 index = yearOf(*text(row, 0)) - start.year();
                    if (index >= 0 && index < qint64(years.size()))
@@ -59,13 +57,14 @@ std::vector<YearHours> FlightTotals::yearly(SqliteFile &logbook, const QDate &st
 
 // The table is read in its stored order rather than through the date index: a sum does not
 // depend on the order, and a long period read through the index jumps across the whole file.
-void FlightTotals::walkPeriod(SqliteFile &logbook, const char *columns, const QDate &start,
-                              const QDate &end,
+void FlightTotals::walkPeriod(SqliteFile &logbook, const char *columns, const char *condition,
+                              const QDate &start, const QDate &end,
                               const std::function<void(SqliteStatement &)> &eachRow)
 {
-    SqliteStatement rows(logbook, QStringLiteral("SELECT %1 FROM Tbl_Vols NOT INDEXED WHERE "
-                                                 "Date >= ? AND Date <= ?")
-                                      .arg(QString::fromUtf8(columns)));
+    SqliteStatement rows(logbook,
+                         QStringLiteral("SELECT %1 FROM Tbl_Vols NOT INDEXED WHERE "
+                                        "Date >= ? AND Date <= ?%2")
+                             .arg(QString::fromUtf8(columns), QString::fromUtf8(condition)));
     rows.bindAll({start, end});
     while (rows.step())
         eachRow(rows);

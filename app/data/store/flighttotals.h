@@ -32,9 +32,11 @@ public:
     static std::vector<YearHours> yearly(SqliteFile &logbook, const QDate &start, int currentYear);
 
 private:
-    // Steps the flights of a period, looking at each where the engine holds it.
-    static void walkPeriod(SqliteFile &logbook, const char *columns, const QDate &start,
-                           const QDate &end, const std::function<void(SqliteStatement &)> &eachRow);
+    // Steps the flights of a period that meet a further condition, looking at each where the
+    // engine holds it.
+    static void walkPeriod(SqliteFile &logbook, const char *columns, const char *condition,
+                           const QDate &start, const QDate &end,
+                           const std::function<void(SqliteStatement &)> &eachRow);
     // The minutes of a flight's "Durée" column: Null adds nothing, a real is rounded, a text
     // must be a whole number.
     static qint64 durationMinutes(const SqliteStatement &row, int column);
