@@ -1,5 +1,6 @@
 #include "textentry.h"
 
+#include "calcengine.h"
 #include "qelcbcalc.h"
 #include "systembeep.h"
 
@@ -7,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -175,23 +176,17 @@ void TextEntry::startEditing()
         caretToEnd();
 }
 
-// "%", "r" or "R", "@": act on the value at once.
+// "%", "r" or "R", "@": act on the value at once, as the calculator's keys of the same name.
 void TextEntry::command(QChar key)
 {
+    const CalcEngine::Key function = key == QLatin1Char('%')   ? CalcEngine::Key::Percent
+                                     : key == QLatin1Char('@') ? CalcEngine::Key::Sqrt
+                                                               : CalcEngine::Key::Fraction;
     const double number = mControl.numberText().displayNumber(mTextBox.text());
-    if (key == QLatin1Char('%')) {
-        if (number == 0)
-            return;
-        mControl.setValue(number / 100);
-    } else if (key == QLatin1Char('@')) {
-        if (number < 0)
-            return;
-        mControl.setValue(std::sqrt(number));
-    } else {
-        if (number == 0)
-            return;
-        mControl.setValue(1 / number);
-    }
+    const std::optional<double> result = CalcEngine::unaryResult(function, number);
+    if (!result)
+        return;
+    mControl.setValue(*result);
     caretToEnd();
 }
 
