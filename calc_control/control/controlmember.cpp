@@ -1,4 +1,4 @@
-#include "controlmember.h"
+#include "control/controlmember.h"
 
 #include <algorithm>
 #include <array>

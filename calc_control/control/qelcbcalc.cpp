@@ -1,18 +1,17 @@
-#include "qelcbcalc.h"
+#include "control/qelcbcalc.h"
 
-#include "calcplacement.h"
-#include "controlmember.h"
-#include "dropsession.h"
-#include "frmabout.h"
-#include "general.h"
-#include "numbertext.h"
-#include "orvaneids.h"
-#include "textentry.h"
-
-#include <controlsite.h>
-#include <olecolor.h>
-#include <propertybag.h>
-#include <propertypage.h>
+#include "control/calcplacement.h"
+#include "control/controlmember.h"
+#include "control/dropsession.h"
+#include "control/frmabout.h"
+#include "control/general.h"
+#include "control/orvaneids.h"
+#include "control/textentry.h"
+#include "dropdown/numbertext.h"
+#include "hosting/controlsite.h"
+#include "hosting/olecolor.h"
+#include "hosting/propertybag.h"
+#include "hosting/propertypage.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "calcoptions.h"
-#include "frmcalc.h"
-#include "numbertext.h"
+#include "dropdown/calcoptions.h"
+#include "dropdown/frmcalc.h"
+#include "dropdown/numbertext.h"
+#include "hosting/hostedcontrol.h"
 #include "ui_qelcbcalc.h"
-
-#include <hostedcontrol.h>
 
 #include <QFont>
 #include <QPixmap>

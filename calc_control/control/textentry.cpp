@@ -1,8 +1,8 @@
-#include "textentry.h"
+#include "control/textentry.h"
 
-#include "calcengine.h"
-#include "qelcbcalc.h"
-#include "systembeep.h"
+#include "control/qelcbcalc.h"
+#include "control/systembeep.h"
+#include "dropdown/calcengine.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbertext.h"
+#include "dropdown/numbertext.h"
 
 #include <QString>
 

@@ -9,8 +9,8 @@
 #include "tempprogramfolder.h"
 #include "uirecorder.h"
 
-#include <controllibrary.h>
-#include <controlregistry.h>
+#include "hosting/controllibrary.h"
+#include "hosting/controlregistry.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

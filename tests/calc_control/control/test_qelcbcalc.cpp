@@ -1,15 +1,14 @@
 // The control and its calculator through their real widgets: properties, persistence,
 // layout, the drop button and every way the calculator closes.
 
-#include "calcplacement.h"
 #include "calculatorwatch.h"
-#include "dropbutton.h"
-#include "frmcalc.h"
-#include "qelcbcalc.h"
+#include "control/calcplacement.h"
+#include "control/dropbutton.h"
+#include "control/qelcbcalc.h"
+#include "dropdown/frmcalc.h"
+#include "hosting/olecolor.h"
+#include "hosting/propertybag.h"
 #include "testsite.h"
-
-#include <olecolor.h>
-#include <propertybag.h>
 
 #include <QLabel>
 #include <QLineEdit>
