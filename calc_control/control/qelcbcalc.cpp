@@ -155,7 +155,8 @@ QelCbCalc::QelCbCalc(QWidget *parent)
     connect(ui.cmdDrop, &DropButton::leftPressed, this, &QelCbCalc::onDropPressed);
     connect(ui.cmdDrop, &DropButton::leftMoved, this, &QelCbCalc::onDropMoved);
     connect(ui.cmdDrop, &DropButton::leftReleased, this, &QelCbCalc::onDropReleased);
-    mTextEntry = std::make_unique<TextEntry>(*this, *ui.txtCalc);
+    NumberBox &box = *this; // the entry sees the control only through its number box
+    mTextEntry = std::make_unique<TextEntry>(box, *ui.txtCalc);
     applyTextColors();
     layoutControl();
 }
@@ -173,7 +174,6 @@ QelCbCalc::~QelCbCalc()
 void QelCbCalc::readLocale()
 {
     mNumberText = NumberText();
-    mDecimalSep = mNumberText.decimalSeparator();
 }
 
 int QelCbCalc::aliveCount()
@@ -628,6 +628,11 @@ CalcOptions QelCbCalc::calcOptions() const
     options.mouseIcon = mCalcMouseIcon;
     options.outputFormat = mOutPutFormat;
     return options;
+}
+
+void QelCbCalc::dropCalculator(int pendingOperator)
+{
+    DropCalculator(false, pendingOperator);
 }
 
 void QelCbCalc::DropCalculator(bool showButtonPressed, int pendingOperator)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/numberbox.h"
 #include "dropdown/calcoptions.h"
 #include "dropdown/frmcalc.h"
 #include "dropdown/numbertext.h"
@@ -20,7 +21,7 @@ class TextEntry;
 // The numeric combo box: a text box showing a number and a drop button that opens the
 // calculator below it. Its public interface is its meta-object: every property and method
 // under its own name, for containers that bind late.
-class QelCbCalc : public QWidget, public HostedControl
+class QelCbCalc : public QWidget, public HostedControl, private NumberBox
 {
     Q_OBJECT
     Q_INTERFACES(HostedControl)
@@ -93,8 +94,8 @@ public:
     int hWnd() const;
     short ButtonWidth() const { return mButtonWidth; }
     void setButtonWidth(short width);
-    double Value() const { return mValue; }
-    void setValue(double value);
+    double Value() const override { return mValue; }
+    void setValue(double value) override;
     uint CalcBackColor() const { return mCalcBackColor; }
     void setCalcBackColor(uint color);
     uint CalcNumberColor() const { return mCalcNumberColor; }
@@ -142,23 +143,23 @@ public:
     // Member descriptions for containers: name, dispId, helpContext, helpString, category.
     Q_INVOKABLE QVariantList memberDescriptions() const;
 
-    // Opens the calculator below the text box and waits, on a local event loop, until it
-    // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
-    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
-    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
     // True while this control's calculator is open.
     bool isDropped() const { return mSession != nullptr; }
-
-    const QString &decimalSeparator() const { return mDecimalSep; }
-    // The text the control last put in its box (a Value put), as against what was typed.
-    const QString &programText() const { return mProgramText; }
-    const NumberText &numberText() const { return mNumberText; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // NumberBox, for the text entry
+    const NumberText &numberText() const override { return mNumberText; }
+    const QString &programText() const override { return mProgramText; }
+    void dropCalculator(int pendingOperator) override;
+
+    // Opens the calculator below the text box and waits, on a local event loop, until it
+    // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
+    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
+    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
     void readLocale();
     void notifyChanged(const char *name);
     void layoutControl();
@@ -178,7 +179,6 @@ private:
     Ui::QelCbCalc ui;
     ControlSite *mSite = nullptr;
     NumberText mNumberText;
-    QString mDecimalSep;
     double mValue = 0;
     short mButtonWidth = 260;
     Orvane::OutputFormatConstants mOutPutFormat = Orvane::calcOFNormal;
