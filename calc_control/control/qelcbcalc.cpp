@@ -1,8 +1,8 @@
 #include "control/qelcbcalc.h"
 
 #include "control/calcplacement.h"
+#include "control/calculatordrop.h"
 #include "control/controlmember.h"
-#include "control/dropsession.h"
 #include "control/frmabout.h"
 #include "control/general.h"
 #include "control/orvaneids.h"
@@ -13,13 +13,9 @@
 #include "hosting/propertybag.h"
 #include "hosting/propertypage.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <optional>
 
@@ -152,9 +148,9 @@ QelCbCalc::QelCbCalc(QWidget *parent)
     mFont = ui.txtCalc->font();
     ui.cmdDrop->setPicture(DropButton::arrowBitmap());
     setFocusProxy(ui.txtCalc);
-    connect(ui.cmdDrop, &DropButton::leftPressed, this, &QelCbCalc::onDropPressed);
-    connect(ui.cmdDrop, &DropButton::leftMoved, this, &QelCbCalc::onDropMoved);
-    connect(ui.cmdDrop, &DropButton::leftReleased, this, &QelCbCalc::onDropReleased);
+    mDrop = std::make_unique<CalculatorDrop>(*ui.txtCalc, *ui.cmdDrop);
+    connect(mDrop.get(), &CalculatorDrop::openRequested, this, &QelCbCalc::dropFromButton);
+    connect(mDrop.get(), &CalculatorDrop::closed, this, &QelCbCalc::takeDisplay);
     NumberBox &box = *this; // the entry sees the control only through its number box
     mTextEntry = std::make_unique<TextEntry>(box, *ui.txtCalc);
     applyTextColors();
@@ -167,8 +163,7 @@ QelCbCalc::~QelCbCalc()
     mTextEntry.reset();
     mSite = nullptr;
     // A calculator of ours still open ends its wait, without writing to us.
-    if (mSession)
-        mSession->abandon();
+    mDrop.reset();
 }
 
 void QelCbCalc::readLocale()
@@ -195,12 +190,6 @@ void QelCbCalc::notifyChanged(const char *name)
 void QelCbCalc::setClientSite(ControlSite *site)
 {
     mSite = site;
-}
-
-bool QelCbCalc::userMode(bool *known) const
-{
-    *known = mSite != nullptr;
-    return mSite && mSite->ambientUserMode();
 }
 
 void QelCbCalc::initNew()
@@ -566,50 +555,6 @@ void QelCbCalc::layoutControl()
     ui.txtCalc->setTextMargins(0, 0, int(marginValue >> 16), 0);
 }
 
-// ---- Drop button
-
-void QelCbCalc::onDropPressed()
-{
-    mButtonUp = !mButtonUp;
-    if (mSwallowNextPress) {
-        // This press is the click that closed our calculator by taking the activation from
-        // it: one click opens, the next one closes, and it does not open again.
-        mSwallowNextPress = false;
-        return;
-    }
-    mDropToggle = !mDropToggle;
-    if (!mDropToggle) {
-        // A click on the drop button of an open calculator closes it.
-        if (mSession)
-            mSession->finish();
-        return;
-    }
-    bool known = false;
-    const bool user = userMode(&known);
-    if (!known || !user)
-        return;
-    ui.cmdDrop->setCheckLook(true);
-    ui.cmdDrop->setValue(true);
-    DropCalculator();
-}
-
-void QelCbCalc::onDropMoved(const QPoint &position)
-{
-    const bool outside = position.x() < 0 || position.x() > ui.cmdDrop->width() ||
-                         position.y() < 0 || position.y() > ui.cmdDrop->height();
-    if (outside)
-        ui.cmdDrop->setCheckLook(false);
-    else if (!mButtonUp)
-        ui.cmdDrop->setCheckLook(true);
-}
-
-void QelCbCalc::onDropReleased()
-{
-    mButtonUp = true;
-    ui.cmdDrop->setCheckLook(false);
-    ui.cmdDrop->setValue(false);
-}
-
 // ---- The calculator
 
 CalcOptions QelCbCalc::calcOptions() const
@@ -630,52 +575,25 @@ CalcOptions QelCbCalc::calcOptions() const
     return options;
 }
 
+bool QelCbCalc::isDropped() const
+{
+    return mDrop->isOpen();
+}
+
 void QelCbCalc::dropCalculator(int pendingOperator)
 {
-    DropCalculator(false, pendingOperator);
+    mDrop->open(calcOptions(), false, pendingOperator);
 }
 
-void QelCbCalc::DropCalculator(bool showButtonPressed, int pendingOperator)
+// A press on the drop button opens the calculator in run mode only.
+void QelCbCalc::dropFromButton()
 {
-    // One calculator at a time: another control's closes first and keeps its value.
-    if (DropSession *open = DropSession::current())
-        open->finish();
-    mDropToggle = true;
-    const QRect textBox(ui.txtCalc->mapToGlobal(QPoint(0, 0)), ui.txtCalc->size());
-    const QPoint place = CalcPlacement::place(textBox, CalcPlacement::screenOf(this));
-    if (showButtonPressed)
-        ui.cmdDrop->setCheckLook(true);
-    else
-        ui.cmdDrop->setValue(false);
-
-    DropSession session(calcOptions(), ui.txtCalc->text(), this);
-    // The box is the calculator's display while it is open.
-    connect(&session, &DropSession::displayChanged, ui.txtCalc, &QLineEdit::setText);
-    connect(&session, &DropSession::finished, this, &QelCbCalc::calculatorClosed);
-    connect(&session, &DropSession::surfaceHovered, this, [this] { mButtonUp = true; });
-    if (pendingOperator >= 0)
-        session.applyOperator(pendingOperator);
-    mSession = &session;
-    QPointer<QelCbCalc> self(this);
-    session.run(place);
-    if (self && mSession == &session)
-        mSession = nullptr;
+    if (mSite && mSite->ambientUserMode())
+        mDrop->open(calcOptions(), true);
 }
 
-void QelCbCalc::calculatorClosed(const QString &display, FrmCalc::Closing how)
+void QelCbCalc::takeDisplay(const QString &display)
 {
-    mSession = nullptr;
-    mDropToggle = false;
-    mButtonUp = true;
-    ui.cmdDrop->setValue(false);
-    // The click that took the activation from the calculator may be on our own drop button,
-    // still on its way: that press only closes.
-    if (how == FrmCalc::Closing::Deactivated &&
-        ui.cmdDrop->rect().contains(ui.cmdDrop->mapFromGlobal(QCursor::pos()))) {
-        mSwallowNextPress = true;
-        QTimer::singleShot(QApplication::doubleClickInterval(), this,
-                           [this] { mSwallowNextPress = false; });
-    }
     // A display that is no number (the division message) leaves Value as it was, shown in
     // the output format again.
     const auto number = mNumberText.read(display);

@@ -2,7 +2,6 @@
 
 #include "control/numberbox.h"
 #include "dropdown/calcoptions.h"
-#include "dropdown/frmcalc.h"
 #include "dropdown/numbertext.h"
 #include "hosting/hostedcontrol.h"
 #include "ui_qelcbcalc.h"
@@ -14,7 +13,7 @@
 #include <memory>
 
 class ControlSite;
-class DropSession;
+class CalculatorDrop;
 struct ControlMember;
 class TextEntry;
 
@@ -144,7 +143,7 @@ public:
     Q_INVOKABLE QVariantList memberDescriptions() const;
 
     // True while this control's calculator is open.
-    bool isDropped() const { return mSession != nullptr; }
+    bool isDropped() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -156,22 +155,15 @@ private:
     const QString &programText() const override { return mProgramText; }
     void dropCalculator(int pendingOperator) override;
 
-    // Opens the calculator below the text box and waits, on a local event loop, until it
-    // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
-    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
-    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
+    void dropFromButton();
+    void takeDisplay(const QString &display);
     void readLocale();
     void notifyChanged(const char *name);
     void layoutControl();
     void applyTextColors();
     CalcOptions calcOptions() const;
-    void calculatorClosed(const QString &display, FrmCalc::Closing how);
     void putText(const QString &text);
     void selectToEnd();
-    void onDropPressed();
-    void onDropMoved(const QPoint &position);
-    void onDropReleased();
-    bool userMode(bool *known) const;
     void readPhase(const PropertyBag &bag, int phase);
     QVariant defaultOf(const ControlMember &member) const;
     QVariant storedValueOf(const ControlMember &member) const;
@@ -184,12 +176,7 @@ private:
     Orvane::OutputFormatConstants mOutPutFormat = Orvane::calcOFNormal;
     bool mEnabled = true;
     bool mLocked = false;
-    bool mDropToggle = false;
-    // The drop button is up (the drag feedback draws it pressed otherwise).
-    bool mButtonUp = true;
-    bool mSwallowNextPress = false;
     QString mProgramText;
-    DropSession *mSession = nullptr;
     // Set while loading or initialising: the container is not told of each property.
     bool mQuiet = false;
     uint mBackColor = 0x80000005u;
@@ -208,4 +195,5 @@ private:
     QFont mFont;
     // Goes before the text box does, so no focus change of a dying box reaches it.
     std::unique_ptr<TextEntry> mTextEntry;
+    std::unique_ptr<CalculatorDrop> mDrop;
 };
