@@ -30,113 +30,6 @@ int twipsToPixels(double twips)
     return qRound(twips / twipsPerPixel);
 }
 
-// Readers for the property bag: each gives nothing when the stored value has the wrong type,
-// so that the step is skipped.
-std::optional<qint64> readInteger(const PropertyBag &bag, const char *name, qint64 fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    const int type = value.metaType().id();
-    if (type == QMetaType::Bool || type == QMetaType::QString || !value.canConvert<qint64>())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 result = value.toLongLong(&ok);
-    return ok ? std::optional(result) : std::nullopt;
-}
-
-std::optional<uint> readColor(const PropertyBag &bag, const char *name, uint fallback)
-{
-    const auto value = readInteger(bag, name, fallback);
-    if (!value || *value < INT32_MIN || *value > UINT32_MAX)
-        return std::nullopt;
-    return uint(*value);
-}
-
-std::optional<bool> readBool(const PropertyBag &bag, const char *name, bool fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() != QMetaType::Bool)
-        return std::nullopt;
-    return value.toBool();
-}
-
-std::optional<double> readDouble(const PropertyBag &bag, const char *name, double fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    const int type = value.metaType().id();
-    if (type == QMetaType::Bool || type == QMetaType::QString || !value.canConvert<double>())
-        return std::nullopt;
-    bool ok = false;
-    const double result = value.toDouble(&ok);
-    return ok ? std::optional(result) : std::nullopt;
-}
-
-std::optional<QPixmap> readPicture(const PropertyBag &bag, const char *name, const QImage &fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() == QMetaType::QImage)
-        return QPixmap::fromImage(value.value<QImage>());
-    if (value.metaType().id() == QMetaType::QPixmap)
-        return value.value<QPixmap>();
-    return std::nullopt;
-}
-
-std::optional<QFont> readFont(const PropertyBag &bag, const char *name, const QFont &fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() == QMetaType::QFont)
-        return value.value<QFont>();
-    QFont font;
-    if (value.metaType().id() == QMetaType::QString && font.fromString(value.toString()))
-        return font;
-    return std::nullopt;
-}
-
-std::optional<QVariant> readMember(const PropertyBag &bag, const ControlMember &member,
-                                   const QVariant &fallback)
-{
-    const char *name = member.name;
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        if (const auto color = readColor(bag, name, fallback.toUInt()))
-            return *color;
-        break;
-    case ControlMember::Kind::Boolean:
-        if (const auto value = readBool(bag, name, fallback.toBool()))
-            return *value;
-        break;
-    case ControlMember::Kind::Int16:
-        if (const auto value = readInteger(bag, name, fallback.toInt());
-            value && *value >= INT16_MIN && *value <= INT16_MAX)
-            return short(*value);
-        break;
-    case ControlMember::Kind::Int32:
-        if (const auto value = readInteger(bag, name, fallback.toInt());
-            value && *value >= INT32_MIN && *value <= INT32_MAX)
-            return int(*value);
-        break;
-    case ControlMember::Kind::Double:
-        if (const auto value = readDouble(bag, name, fallback.toDouble()))
-            return *value;
-        break;
-    case ControlMember::Kind::Font:
-        if (const auto font = readFont(bag, name, fallback.value<QFont>()))
-            return *font;
-        break;
-    case ControlMember::Kind::Picture:
-        if (const auto picture = readPicture(bag, name, fallback.value<QImage>()))
-            return *picture;
-        break;
-    case ControlMember::Kind::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-QImage imageOf(const QPixmap &picture)
-{
-    return picture.isNull() ? QImage() : picture.toImage();
-}
-
 } // namespace
 
 QelCbCalc::QelCbCalc(QWidget *parent)
@@ -144,17 +37,14 @@ QelCbCalc::QelCbCalc(QWidget *parent)
 {
     ui.setupUi(this);
     ++sAlive;
-    readLocale();
-    mFont = ui.txtCalc->font();
-    ui.cmdDrop->setPicture(DropButton::arrowBitmap());
     setFocusProxy(ui.txtCalc);
     mDrop = std::make_unique<CalculatorDrop>(*ui.txtCalc, *ui.cmdDrop);
     connect(mDrop.get(), &CalculatorDrop::openRequested, this, &QelCbCalc::dropFromButton);
     connect(mDrop.get(), &CalculatorDrop::closed, this, &QelCbCalc::takeDisplay);
     NumberBox &box = *this; // the entry sees the control only through its number box
     mTextEntry = std::make_unique<TextEntry>(box, *ui.txtCalc);
-    applyTextColors();
-    layoutControl();
+    readLocale();
+    putDefaults();
 }
 
 QelCbCalc::~QelCbCalc()
@@ -192,12 +82,22 @@ void QelCbCalc::setClientSite(ControlSite *site)
     mSite = site;
 }
 
+QFont QelCbCalc::ambientFont() const
+{
+    return mSite ? mSite->ambientFont() : QFont();
+}
+
 void QelCbCalc::initNew()
 {
     readLocale();
+    putDefaults();
+}
+
+void QelCbCalc::putDefaults()
+{
     const QScopedValueRollback quiet(mQuiet, true);
     for (const ControlMember *member : ControlMember::persisted())
-        setProperty(member->name, defaultOf(*member));
+        setProperty(member->name, member->defaultFor(ambientFont()));
 }
 
 void QelCbCalc::readProperties(const PropertyBag &bag)
@@ -218,8 +118,10 @@ void QelCbCalc::readPhase(const PropertyBag &bag, int phase)
     for (const ControlMember *member : ControlMember::persisted()) {
         if (member->loadPhase != phase)
             continue;
+        const QVariant stored =
+            bag.read(QLatin1String(member->name), member->defaultFor(ambientFont()));
         // A stored value of the wrong kind skips its step.
-        const std::optional<QVariant> value = readMember(bag, *member, defaultOf(*member));
+        const std::optional<QVariant> value = member->loaded(stored);
         if (!value)
             continue;
         const QScopedValueRollback quiet(mQuiet, member->persist == ControlMember::Persist::Field);
@@ -227,62 +129,13 @@ void QelCbCalc::readPhase(const PropertyBag &bag, int phase)
     }
 }
 
-QVariant QelCbCalc::defaultOf(const ControlMember &member) const
-{
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        return uint(member.defaultValue);
-    case ControlMember::Kind::Boolean:
-        return member.defaultValue != 0;
-    case ControlMember::Kind::Int16:
-        return short(member.defaultValue);
-    case ControlMember::Kind::Int32:
-        return int(member.defaultValue);
-    case ControlMember::Kind::Double:
-        return double(member.defaultValue);
-    case ControlMember::Kind::Font:
-        return mSite ? mSite->ambientFont() : QFont();
-    case ControlMember::Kind::Picture:
-        return member.defaultValue == ControlMember::ArrowPicture
-                   ? QVariant(DropButton::arrowBitmap().toImage())
-                   : QVariant(QImage());
-    case ControlMember::Kind::None:
-        break;
-    }
-    return {};
-}
-
-// The member's value as the bag stores it.
-QVariant QelCbCalc::storedValueOf(const ControlMember &member) const
-{
-    const QVariant value = property(member.name);
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        return value.toUInt();
-    case ControlMember::Kind::Boolean:
-        return value.toBool();
-    case ControlMember::Kind::Int16:
-        return short(value.toInt());
-    case ControlMember::Kind::Int32:
-        return value.toInt();
-    case ControlMember::Kind::Double:
-        return value.toDouble();
-    case ControlMember::Kind::Font:
-        return value.value<QFont>();
-    case ControlMember::Kind::Picture:
-        return imageOf(value.value<QPixmap>());
-    case ControlMember::Kind::None:
-        break;
-    }
-    return {};
-}
-
 void QelCbCalc::writeProperties(PropertyBag &bag) const
 {
     // A cleared drop button picture differs from its default, the arrow, and so is written as
     // an explicit "no picture": the designer's choice comes back as it was left.
     for (const ControlMember *member : ControlMember::persisted())
-        bag.write(QLatin1String(member->name), storedValueOf(*member), defaultOf(*member));
+        bag.write(QLatin1String(member->name), member->stored(property(member->name)),
+                  member->defaultFor(ambientFont()));
 }
 
 void QelCbCalc::ambientChanged(const QString &)
@@ -333,48 +186,12 @@ void QelCbCalc::setButtonWidth(short width)
 void QelCbCalc::setValue(double value)
 {
     QString text = ui.txtCalc->text();
-    mNumberText.writeFormatted(value, mOutPutFormat, text);
+    mNumberText.writeFormatted(value, mOptions.outputFormat, text);
     if (const auto number = mNumberText.read(text))
         mValue = *number;
     mNumberText.appendSeparator(text);
     putText(text);
     notifyChanged("Value");
-}
-
-void QelCbCalc::setCalcBackColor(uint color)
-{
-    mCalcBackColor = color;
-    notifyChanged("CalcBackColor");
-}
-
-void QelCbCalc::setCalcNumberColor(uint color)
-{
-    mCalcNumberColor = color;
-    notifyChanged("CalcNumberColor");
-}
-
-void QelCbCalc::setCalcMemoryColor(uint color)
-{
-    mCalcMemoryColor = color;
-    notifyChanged("CalcMemoryColor");
-}
-
-void QelCbCalc::setCalcOpsColor(uint color)
-{
-    mCalcOpsColor = color;
-    notifyChanged("CalcOpsColor");
-}
-
-void QelCbCalc::setCalcButtonColor(uint color)
-{
-    mCalcButtonColor = color;
-    notifyChanged("CalcButtonColor");
-}
-
-void QelCbCalc::setCalcCancelColor(uint color)
-{
-    mCalcCancelColor = color;
-    notifyChanged("CalcCancelColor");
 }
 
 void QelCbCalc::setEnabledProperty(bool enabled)
@@ -392,36 +209,6 @@ void QelCbCalc::setLocked(bool locked)
     notifyChanged("Locked");
 }
 
-void QelCbCalc::setCalcMousePointer(MousePointerConstants pointer)
-{
-    mCalcMousePointer = pointer;
-    notifyChanged("CalcMousePointer");
-}
-
-void QelCbCalc::setCalcMouseIcon(const QPixmap &icon)
-{
-    mCalcMouseIcon = icon;
-    notifyChanged("CalcMouseIcon");
-}
-
-void QelCbCalc::setCalcMemStatBackColor(uint color)
-{
-    mCalcMemStatBackColor = color;
-    notifyChanged("CalcMemStatBackColor");
-}
-
-void QelCbCalc::setCalcMemStatColor(uint color)
-{
-    mCalcMemStatColor = color;
-    notifyChanged("CalcMemStatColor");
-}
-
-void QelCbCalc::setCalcAdvOpsColor(uint color)
-{
-    mCalcAdvOpsColor = color;
-    notifyChanged("CalcAdvOpsColor");
-}
-
 void QelCbCalc::setFontProperty(const QFont &font)
 {
     mFont = font;
@@ -431,9 +218,14 @@ void QelCbCalc::setFontProperty(const QFont &font)
     notifyChanged("Font");
 }
 
+Orvane::OutputFormatConstants QelCbCalc::OutPutFormat() const
+{
+    return Orvane::OutputFormatConstants(mOptions.outputFormat);
+}
+
 void QelCbCalc::setOutPutFormat(Orvane::OutputFormatConstants format)
 {
-    mOutPutFormat = format;
+    mOptions.outputFormat = format;
     setValue(mValue);
     notifyChanged("OutPutFormat");
 }
@@ -557,24 +349,6 @@ void QelCbCalc::layoutControl()
 
 // ---- The calculator
 
-CalcOptions QelCbCalc::calcOptions() const
-{
-    CalcOptions options;
-    options.backColor = mCalcBackColor;
-    options.numberColor = mCalcNumberColor;
-    options.memoryColor = mCalcMemoryColor;
-    options.opsColor = mCalcOpsColor;
-    options.buttonColor = mCalcButtonColor;
-    options.cancelColor = mCalcCancelColor;
-    options.memStatBackColor = mCalcMemStatBackColor;
-    options.memStatColor = mCalcMemStatColor;
-    options.advOpsColor = mCalcAdvOpsColor;
-    options.mousePointer = mCalcMousePointer;
-    options.mouseIcon = mCalcMouseIcon;
-    options.outputFormat = mOutPutFormat;
-    return options;
-}
-
 bool QelCbCalc::isDropped() const
 {
     return mDrop->isOpen();
@@ -582,14 +356,14 @@ bool QelCbCalc::isDropped() const
 
 void QelCbCalc::dropCalculator(int pendingOperator)
 {
-    mDrop->open(calcOptions(), false, pendingOperator);
+    mDrop->open(mOptions, false, pendingOperator);
 }
 
 // A press on the drop button opens the calculator in run mode only.
 void QelCbCalc::dropFromButton()
 {
     if (mSite && mSite->ambientUserMode())
-        mDrop->open(calcOptions(), true);
+        mDrop->open(mOptions, true);
 }
 
 void QelCbCalc::takeDisplay(const QString &display)
