@@ -10,6 +10,8 @@ class NumberText;
 class NumberBox
 {
 public:
+    static constexpr int NoOperator = -1;
+
     // The user's number text conventions, as the control last read them.
     virtual const NumberText &numberText() const = 0;
     // The text the control last put in its box, as against what was typed.
@@ -17,7 +19,7 @@ public:
     virtual double Value() const = 0;
     virtual void setValue(double value) = 0;
     // Opens the calculator without drawing the drop button pressed, with the operator of that
-    // index (0 to 3) pending, or none (-1), and returns once it has closed.
+    // index (0 to 3) pending, or NoOperator, and returns once it has closed.
     virtual void dropCalculator(int pendingOperator) = 0;
 
 protected:

@@ -73,7 +73,7 @@ bool TextEntry::controlKeyDown(const QKeyEvent &event)
         event.key() == Qt::Key_Down && event.modifiers().testFlag(Qt::ControlModifier);
     if (!f4 && !controlDown)
         return false;
-    mBox.dropCalculator(-1);
+    mBox.dropCalculator(NumberBox::NoOperator);
     return true;
 }
 
