@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controllibrary.h"
-#include "controlregistry.h"
-#include "hostedcontrol.h"
+#include "hosting/controllibrary.h"
+#include "hosting/controlregistry.h"
+#include "hosting/hostedcontrol.h"
 
 #include <QFileInfo>
 #include <QLibrary>

@@ -3,8 +3,8 @@
 #include "shell/controlsiteobject.h"
 #include "shell/programfolder.h"
 
-#include <controlloader.h>
-#include <hostedcontrol.h>
+#include "hosting/controlloader.h"
+#include "hosting/hostedcontrol.h"
 
 QWidget *ControlHost::createControl(const QString &progId, QWidget *parent, QString *reason)
 {

@@ -1,4 +1,4 @@
-#include "calcplacement.h"
+#include "control/calcplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "dropbutton.h"
+#include "control/dropbutton.h"
 
 #include <QBitmap>
 #include <QImage>

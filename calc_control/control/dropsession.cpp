@@ -1,6 +1,6 @@
-#include "dropsession.h"
+#include "control/dropsession.h"
 
-#include "numbertext.h"
+#include "dropdown/numbertext.h"
 
 QPointer<DropSession> DropSession::sCurrent;
 

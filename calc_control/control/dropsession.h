@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calcoptions.h"
-#include "frmcalc.h"
+#include "dropdown/calcoptions.h"
+#include "dropdown/frmcalc.h"
 
 #include <QEventLoop>
 #include <QObject>

@@ -1,8 +1,7 @@
-#include "frmabout.h"
+#include "control/frmabout.h"
 
-#include "orvaneversioninfo.h"
-
-#include <olecolor.h>
+#include "control/orvaneversioninfo.h"
+#include "hosting/olecolor.h"
 
 #include <QBitmap>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "general.h"
+#include "control/general.h"
 
-#include <olecolor.h>
+#include "hosting/olecolor.h"
 
 namespace {
 

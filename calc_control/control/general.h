@@ -1,9 +1,8 @@
 #pragma once
 
-#include "numbertext.h"
+#include "dropdown/numbertext.h"
+#include "hosting/propertypage.h"
 #include "ui_general.h"
-
-#include <propertypage.h>
 
 #include <QList>
 #include <QPointer>

@@ -1,11 +1,10 @@
 // The four exports of the library Orvane; everything else stays hidden.
 
-#include "orvaneids.h"
-#include "qelcbcalc.h"
-#include "qelcbcalcfactory.h"
-
-#include <controllibrary.h>
-#include <controlregistry.h>
+#include "control/orvaneids.h"
+#include "control/qelcbcalc.h"
+#include "control/qelcbcalcfactory.h"
+#include "hosting/controllibrary.h"
+#include "hosting/controlregistry.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvaneids.h"
+#include "control/orvaneids.h"
 
 // The library's version information and its maker's addresses, as the About box shows them.
 // The addresses live here and nowhere else.

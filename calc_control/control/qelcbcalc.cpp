@@ -1,26 +1,21 @@
-#include "qelcbcalc.h"
+#include "control/qelcbcalc.h"
 
-#include "calcplacement.h"
-#include "controlmember.h"
-#include "dropsession.h"
-#include "frmabout.h"
-#include "general.h"
-#include "numbertext.h"
-#include "orvaneids.h"
-#include "textentry.h"
+#include "control/calcplacement.h"
+#include "control/calculatordrop.h"
+#include "control/controlmember.h"
+#include "control/frmabout.h"
+#include "control/general.h"
+#include "control/orvaneids.h"
+#include "control/textentry.h"
+#include "dropdown/numbertext.h"
+#include "hosting/controlsite.h"
+#include "hosting/olecolor.h"
+#include "hosting/propertybag.h"
+#include "hosting/propertypage.h"
 
-#include <controlsite.h>
-#include <olecolor.h>
-#include <propertybag.h>
-#include <propertypage.h>
-
-#include <QApplication>
-#include <QCursor>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <optional>
 
@@ -35,113 +30,6 @@ int twipsToPixels(double twips)
     return qRound(twips / twipsPerPixel);
 }
 
-// Readers for the property bag: each gives nothing when the stored value has the wrong type,
-// so that the step is skipped.
-std::optional<qint64> readInteger(const PropertyBag &bag, const char *name, qint64 fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    const int type = value.metaType().id();
-    if (type == QMetaType::Bool || type == QMetaType::QString || !value.canConvert<qint64>())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 result = value.toLongLong(&ok);
-    return ok ? std::optional(result) : std::nullopt;
-}
-
-std::optional<uint> readColor(const PropertyBag &bag, const char *name, uint fallback)
-{
-    const auto value = readInteger(bag, name, fallback);
-    if (!value || *value < INT32_MIN || *value > UINT32_MAX)
-        return std::nullopt;
-    return uint(*value);
-}
-
-std::optional<bool> readBool(const PropertyBag &bag, const char *name, bool fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() != QMetaType::Bool)
-        return std::nullopt;
-    return value.toBool();
-}
-
-std::optional<double> readDouble(const PropertyBag &bag, const char *name, double fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    const int type = value.metaType().id();
-    if (type == QMetaType::Bool || type == QMetaType::QString || !value.canConvert<double>())
-        return std::nullopt;
-    bool ok = false;
-    const double result = value.toDouble(&ok);
-    return ok ? std::optional(result) : std::nullopt;
-}
-
-std::optional<QPixmap> readPicture(const PropertyBag &bag, const char *name, const QImage &fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() == QMetaType::QImage)
-        return QPixmap::fromImage(value.value<QImage>());
-    if (value.metaType().id() == QMetaType::QPixmap)
-        return value.value<QPixmap>();
-    return std::nullopt;
-}
-
-std::optional<QFont> readFont(const PropertyBag &bag, const char *name, const QFont &fallback)
-{
-    const QVariant value = bag.read(QLatin1String(name), fallback);
-    if (value.metaType().id() == QMetaType::QFont)
-        return value.value<QFont>();
-    QFont font;
-    if (value.metaType().id() == QMetaType::QString && font.fromString(value.toString()))
-        return font;
-    return std::nullopt;
-}
-
-std::optional<QVariant> readMember(const PropertyBag &bag, const ControlMember &member,
-                                   const QVariant &fallback)
-{
-    const char *name = member.name;
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        if (const auto color = readColor(bag, name, fallback.toUInt()))
-            return *color;
-        break;
-    case ControlMember::Kind::Boolean:
-        if (const auto value = readBool(bag, name, fallback.toBool()))
-            return *value;
-        break;
-    case ControlMember::Kind::Int16:
-        if (const auto value = readInteger(bag, name, fallback.toInt());
-            value && *value >= INT16_MIN && *value <= INT16_MAX)
-            return short(*value);
-        break;
-    case ControlMember::Kind::Int32:
-        if (const auto value = readInteger(bag, name, fallback.toInt());
-            value && *value >= INT32_MIN && *value <= INT32_MAX)
-            return int(*value);
-        break;
-    case ControlMember::Kind::Double:
-        if (const auto value = readDouble(bag, name, fallback.toDouble()))
-            return *value;
-        break;
-    case ControlMember::Kind::Font:
-        if (const auto font = readFont(bag, name, fallback.value<QFont>()))
-            return *font;
-        break;
-    case ControlMember::Kind::Picture:
-        if (const auto picture = readPicture(bag, name, fallback.value<QImage>()))
-            return *picture;
-        break;
-    case ControlMember::Kind::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-QImage imageOf(const QPixmap &picture)
-{
-    return picture.isNull() ? QImage() : picture.toImage();
-}
-
 } // namespace
 
 QelCbCalc::QelCbCalc(QWidget *parent)
@@ -149,16 +37,14 @@ QelCbCalc::QelCbCalc(QWidget *parent)
 {
     ui.setupUi(this);
     ++sAlive;
-    readLocale();
-    mFont = ui.txtCalc->font();
-    ui.cmdDrop->setPicture(DropButton::arrowBitmap());
     setFocusProxy(ui.txtCalc);
-    connect(ui.cmdDrop, &DropButton::leftPressed, this, &QelCbCalc::onDropPressed);
-    connect(ui.cmdDrop, &DropButton::leftMoved, this, &QelCbCalc::onDropMoved);
-    connect(ui.cmdDrop, &DropButton::leftReleased, this, &QelCbCalc::onDropReleased);
-    mTextEntry = std::make_unique<TextEntry>(*this, *ui.txtCalc);
-    applyTextColors();
-    layoutControl();
+    mDrop = std::make_unique<CalculatorDrop>(*ui.txtCalc, *ui.cmdDrop);
+    connect(mDrop.get(), &CalculatorDrop::openRequested, this, &QelCbCalc::dropFromButton);
+    connect(mDrop.get(), &CalculatorDrop::closed, this, &QelCbCalc::takeDisplay);
+    NumberBox &box = *this; // the entry sees the control only through its number box
+    mTextEntry = std::make_unique<TextEntry>(box, *ui.txtCalc);
+    readLocale();
+    putDefaults();
 }
 
 QelCbCalc::~QelCbCalc()
@@ -167,14 +53,12 @@ QelCbCalc::~QelCbCalc()
     mTextEntry.reset();
     mSite = nullptr;
     // A calculator of ours still open ends its wait, without writing to us.
-    if (mSession)
-        mSession->abandon();
+    mDrop.reset();
 }
 
 void QelCbCalc::readLocale()
 {
     mNumberText = NumberText();
-    mDecimalSep = mNumberText.decimalSeparator();
 }
 
 int QelCbCalc::aliveCount()
@@ -198,18 +82,22 @@ void QelCbCalc::setClientSite(ControlSite *site)
     mSite = site;
 }
 
-bool QelCbCalc::userMode(bool *known) const
+QFont QelCbCalc::ambientFont() const
 {
-    *known = mSite != nullptr;
-    return mSite && mSite->ambientUserMode();
+    return mSite ? mSite->ambientFont() : QFont();
 }
 
 void QelCbCalc::initNew()
 {
     readLocale();
+    putDefaults();
+}
+
+void QelCbCalc::putDefaults()
+{
     const QScopedValueRollback quiet(mQuiet, true);
     for (const ControlMember *member : ControlMember::persisted())
-        setProperty(member->name, defaultOf(*member));
+        setProperty(member->name, member->defaultFor(ambientFont()));
 }
 
 void QelCbCalc::readProperties(const PropertyBag &bag)
@@ -230,8 +118,10 @@ void QelCbCalc::readPhase(const PropertyBag &bag, int phase)
     for (const ControlMember *member : ControlMember::persisted()) {
         if (member->loadPhase != phase)
             continue;
+        const QVariant stored =
+            bag.read(QLatin1String(member->name), member->defaultFor(ambientFont()));
         // A stored value of the wrong kind skips its step.
-        const std::optional<QVariant> value = readMember(bag, *member, defaultOf(*member));
+        const std::optional<QVariant> value = member->loaded(stored);
         if (!value)
             continue;
         const QScopedValueRollback quiet(mQuiet, member->persist == ControlMember::Persist::Field);
@@ -239,62 +129,13 @@ void QelCbCalc::readPhase(const PropertyBag &bag, int phase)
     }
 }
 
-QVariant QelCbCalc::defaultOf(const ControlMember &member) const
-{
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        return uint(member.defaultValue);
-    case ControlMember::Kind::Boolean:
-        return member.defaultValue != 0;
-    case ControlMember::Kind::Int16:
-        return short(member.defaultValue);
-    case ControlMember::Kind::Int32:
-        return int(member.defaultValue);
-    case ControlMember::Kind::Double:
-        return double(member.defaultValue);
-    case ControlMember::Kind::Font:
-        return mSite ? mSite->ambientFont() : QFont();
-    case ControlMember::Kind::Picture:
-        return member.defaultValue == ControlMember::ArrowPicture
-                   ? QVariant(DropButton::arrowBitmap().toImage())
-                   : QVariant(QImage());
-    case ControlMember::Kind::None:
-        break;
-    }
-    return {};
-}
-
-// The member's value as the bag stores it.
-QVariant QelCbCalc::storedValueOf(const ControlMember &member) const
-{
-    const QVariant value = property(member.name);
-    switch (member.kind) {
-    case ControlMember::Kind::Color:
-        return value.toUInt();
-    case ControlMember::Kind::Boolean:
-        return value.toBool();
-    case ControlMember::Kind::Int16:
-        return short(value.toInt());
-    case ControlMember::Kind::Int32:
-        return value.toInt();
-    case ControlMember::Kind::Double:
-        return value.toDouble();
-    case ControlMember::Kind::Font:
-        return value.value<QFont>();
-    case ControlMember::Kind::Picture:
-        return imageOf(value.value<QPixmap>());
-    case ControlMember::Kind::None:
-        break;
-    }
-    return {};
-}
-
 void QelCbCalc::writeProperties(PropertyBag &bag) const
 {
     // A cleared drop button picture differs from its default, the arrow, and so is written as
     // an explicit "no picture": the designer's choice comes back as it was left.
     for (const ControlMember *member : ControlMember::persisted())
-        bag.write(QLatin1String(member->name), storedValueOf(*member), defaultOf(*member));
+        bag.write(QLatin1String(member->name), member->stored(property(member->name)),
+                  member->defaultFor(ambientFont()));
 }
 
 void QelCbCalc::ambientChanged(const QString &)
@@ -345,48 +186,12 @@ void QelCbCalc::setButtonWidth(short width)
 void QelCbCalc::setValue(double value)
 {
     QString text = ui.txtCalc->text();
-    mNumberText.writeFormatted(value, mOutPutFormat, text);
+    mNumberText.writeFormatted(value, mOptions.outputFormat, text);
     if (const auto number = mNumberText.read(text))
         mValue = *number;
     mNumberText.appendSeparator(text);
     putText(text);
     notifyChanged("Value");
-}
-
-void QelCbCalc::setCalcBackColor(uint color)
-{
-    mCalcBackColor = color;
-    notifyChanged("CalcBackColor");
-}
-
-void QelCbCalc::setCalcNumberColor(uint color)
-{
-    mCalcNumberColor = color;
-    notifyChanged("CalcNumberColor");
-}
-
-void QelCbCalc::setCalcMemoryColor(uint color)
-{
-    mCalcMemoryColor = color;
-    notifyChanged("CalcMemoryColor");
-}
-
-void QelCbCalc::setCalcOpsColor(uint color)
-{
-    mCalcOpsColor = color;
-    notifyChanged("CalcOpsColor");
-}
-
-void QelCbCalc::setCalcButtonColor(uint color)
-{
-    mCalcButtonColor = color;
-    notifyChanged("CalcButtonColor");
-}
-
-void QelCbCalc::setCalcCancelColor(uint color)
-{
-    mCalcCancelColor = color;
-    notifyChanged("CalcCancelColor");
 }
 
 void QelCbCalc::setEnabledProperty(bool enabled)
@@ -404,36 +209,6 @@ void QelCbCalc::setLocked(bool locked)
     notifyChanged("Locked");
 }
 
-void QelCbCalc::setCalcMousePointer(MousePointerConstants pointer)
-{
-    mCalcMousePointer = pointer;
-    notifyChanged("CalcMousePointer");
-}
-
-void QelCbCalc::setCalcMouseIcon(const QPixmap &icon)
-{
-    mCalcMouseIcon = icon;
-    notifyChanged("CalcMouseIcon");
-}
-
-void QelCbCalc::setCalcMemStatBackColor(uint color)
-{
-    mCalcMemStatBackColor = color;
-    notifyChanged("CalcMemStatBackColor");
-}
-
-void QelCbCalc::setCalcMemStatColor(uint color)
-{
-    mCalcMemStatColor = color;
-    notifyChanged("CalcMemStatColor");
-}
-
-void QelCbCalc::setCalcAdvOpsColor(uint color)
-{
-    mCalcAdvOpsColor = color;
-    notifyChanged("CalcAdvOpsColor");
-}
-
 void QelCbCalc::setFontProperty(const QFont &font)
 {
     mFont = font;
@@ -443,9 +218,14 @@ void QelCbCalc::setFontProperty(const QFont &font)
     notifyChanged("Font");
 }
 
+Orvane::OutputFormatConstants QelCbCalc::OutPutFormat() const
+{
+    return Orvane::OutputFormatConstants(mOptions.outputFormat);
+}
+
 void QelCbCalc::setOutPutFormat(Orvane::OutputFormatConstants format)
 {
-    mOutPutFormat = format;
+    mOptions.outputFormat = format;
     setValue(mValue);
     notifyChanged("OutPutFormat");
 }
@@ -567,111 +347,27 @@ void QelCbCalc::layoutControl()
     ui.txtCalc->setTextMargins(0, 0, int(marginValue >> 16), 0);
 }
 
-// ---- Drop button
-
-void QelCbCalc::onDropPressed()
-{
-    mButtonUp = !mButtonUp;
-    if (mSwallowNextPress) {
-        // This press is the click that closed our calculator by taking the activation from
-        // it: one click opens, the next one closes, and it does not open again.
-        mSwallowNextPress = false;
-        return;
-    }
-    mDropToggle = !mDropToggle;
-    if (!mDropToggle) {
-        // A click on the drop button of an open calculator closes it.
-        if (mSession)
-            mSession->finish();
-        return;
-    }
-    bool known = false;
-    const bool user = userMode(&known);
-    if (!known || !user)
-        return;
-    ui.cmdDrop->setCheckLook(true);
-    ui.cmdDrop->setValue(true);
-    DropCalculator();
-}
-
-void QelCbCalc::onDropMoved(const QPoint &position)
-{
-    const bool outside = position.x() < 0 || position.x() > ui.cmdDrop->width() ||
-                         position.y() < 0 || position.y() > ui.cmdDrop->height();
-    if (outside)
-        ui.cmdDrop->setCheckLook(false);
-    else if (!mButtonUp)
-        ui.cmdDrop->setCheckLook(true);
-}
-
-void QelCbCalc::onDropReleased()
-{
-    mButtonUp = true;
-    ui.cmdDrop->setCheckLook(false);
-    ui.cmdDrop->setValue(false);
-}
-
 // ---- The calculator
 
-CalcOptions QelCbCalc::calcOptions() const
+bool QelCbCalc::isDropped() const
 {
-    CalcOptions options;
-    options.backColor = mCalcBackColor;
-    options.numberColor = mCalcNumberColor;
-    options.memoryColor = mCalcMemoryColor;
-    options.opsColor = mCalcOpsColor;
-    options.buttonColor = mCalcButtonColor;
-    options.cancelColor = mCalcCancelColor;
-    options.memStatBackColor = mCalcMemStatBackColor;
-    options.memStatColor = mCalcMemStatColor;
-    options.advOpsColor = mCalcAdvOpsColor;
-    options.mousePointer = mCalcMousePointer;
-    options.mouseIcon = mCalcMouseIcon;
-    options.outputFormat = mOutPutFormat;
-    return options;
+    return mDrop->isOpen();
 }
 
-void QelCbCalc::DropCalculator(bool showButtonPressed, int pendingOperator)
+void QelCbCalc::dropCalculator(int pendingOperator)
 {
-    // One calculator at a time: another control's closes first and keeps its value.
-    if (DropSession *open = DropSession::current())
-        open->finish();
-    mDropToggle = true;
-    const QRect textBox(ui.txtCalc->mapToGlobal(QPoint(0, 0)), ui.txtCalc->size());
-    const QPoint place = CalcPlacement::place(textBox, CalcPlacement::screenOf(this));
-    if (showButtonPressed)
-        ui.cmdDrop->setCheckLook(true);
-    else
-        ui.cmdDrop->setValue(false);
-
-    DropSession session(calcOptions(), ui.txtCalc->text(), this);
-    // The box is the calculator's display while it is open.
-    connect(&session, &DropSession::displayChanged, ui.txtCalc, &QLineEdit::setText);
-    connect(&session, &DropSession::finished, this, &QelCbCalc::calculatorClosed);
-    connect(&session, &DropSession::surfaceHovered, this, [this] { mButtonUp = true; });
-    if (pendingOperator >= 0)
-        session.applyOperator(pendingOperator);
-    mSession = &session;
-    QPointer<QelCbCalc> self(this);
-    session.run(place);
-    if (self && mSession == &session)
-        mSession = nullptr;
+    mDrop->open(mOptions, false, pendingOperator);
 }
 
-void QelCbCalc::calculatorClosed(const QString &display, FrmCalc::Closing how)
+// A press on the drop button opens the calculator in run mode only.
+void QelCbCalc::dropFromButton()
 {
-    mSession = nullptr;
-    mDropToggle = false;
-    mButtonUp = true;
-    ui.cmdDrop->setValue(false);
-    // The click that took the activation from the calculator may be on our own drop button,
-    // still on its way: that press only closes.
-    if (how == FrmCalc::Closing::Deactivated &&
-        ui.cmdDrop->rect().contains(ui.cmdDrop->mapFromGlobal(QCursor::pos()))) {
-        mSwallowNextPress = true;
-        QTimer::singleShot(QApplication::doubleClickInterval(), this,
-                           [this] { mSwallowNextPress = false; });
-    }
+    if (mSite && mSite->ambientUserMode())
+        mDrop->open(mOptions, true);
+}
+
+void QelCbCalc::takeDisplay(const QString &display)
+{
     // A display that is no number (the division message) leaves Value as it was, shown in
     // the output format again.
     const auto number = mNumberText.read(display);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "calcoptions.h"
-#include "frmcalc.h"
-#include "numbertext.h"
+#include "control/numberbox.h"
+#include "dropdown/calcoptions.h"
+#include "dropdown/numbertext.h"
+#include "hosting/hostedcontrol.h"
 #include "ui_qelcbcalc.h"
-
-#include <hostedcontrol.h>
 
 #include <QFont>
 #include <QPixmap>
@@ -14,14 +13,13 @@
 #include <memory>
 
 class ControlSite;
-class DropSession;
-struct ControlMember;
+class CalculatorDrop;
 class TextEntry;
 
 // The numeric combo box: a text box showing a number and a drop button that opens the
 // calculator below it. Its public interface is its meta-object: every property and method
 // under its own name, for containers that bind late.
-class QelCbCalc : public QWidget, public HostedControl
+class QelCbCalc : public QWidget, public HostedControl, private NumberBox
 {
     Q_OBJECT
     Q_INTERFACES(HostedControl)
@@ -94,38 +92,53 @@ public:
     int hWnd() const;
     short ButtonWidth() const { return mButtonWidth; }
     void setButtonWidth(short width);
-    double Value() const { return mValue; }
-    void setValue(double value);
-    uint CalcBackColor() const { return mCalcBackColor; }
-    void setCalcBackColor(uint color);
-    uint CalcNumberColor() const { return mCalcNumberColor; }
-    void setCalcNumberColor(uint color);
-    uint CalcMemoryColor() const { return mCalcMemoryColor; }
-    void setCalcMemoryColor(uint color);
-    uint CalcOpsColor() const { return mCalcOpsColor; }
-    void setCalcOpsColor(uint color);
-    uint CalcButtonColor() const { return mCalcButtonColor; }
-    void setCalcButtonColor(uint color);
-    uint CalcCancelColor() const { return mCalcCancelColor; }
-    void setCalcCancelColor(uint color);
+    double Value() const override { return mValue; }
+    void setValue(double value) override;
     bool Enabled() const { return mEnabled; }
     void setEnabledProperty(bool enabled);
     bool Locked() const { return mLocked; }
     void setLocked(bool locked);
-    MousePointerConstants CalcMousePointer() const { return mCalcMousePointer; }
-    void setCalcMousePointer(MousePointerConstants pointer);
-    QPixmap CalcMouseIcon() const { return mCalcMouseIcon; }
-    void setCalcMouseIcon(const QPixmap &icon);
-    uint CalcMemStatBackColor() const { return mCalcMemStatBackColor; }
-    void setCalcMemStatBackColor(uint color);
-    uint CalcMemStatColor() const { return mCalcMemStatColor; }
-    void setCalcMemStatColor(uint color);
-    uint CalcAdvOpsColor() const { return mCalcAdvOpsColor; }
-    void setCalcAdvOpsColor(uint color);
     QFont Font() const { return mFont; }
     void setFontProperty(const QFont &font);
-    Orvane::OutputFormatConstants OutPutFormat() const { return mOutPutFormat; }
+    Orvane::OutputFormatConstants OutPutFormat() const;
     void setOutPutFormat(Orvane::OutputFormatConstants format);
+
+    // The calculator's options: a put only keeps the value, which the calculator shows at its
+    // next opening.
+    uint CalcBackColor() const { return mOptions.backColor; }
+    void setCalcBackColor(uint c) { putOption(mOptions.backColor, c, "CalcBackColor"); }
+    uint CalcNumberColor() const { return mOptions.numberColor; }
+    void setCalcNumberColor(uint c) { putOption(mOptions.numberColor, c, "CalcNumberColor"); }
+    uint CalcMemoryColor() const { return mOptions.memoryColor; }
+    void setCalcMemoryColor(uint c) { putOption(mOptions.memoryColor, c, "CalcMemoryColor"); }
+    uint CalcOpsColor() const { return mOptions.opsColor; }
+    void setCalcOpsColor(uint c) { putOption(mOptions.opsColor, c, "CalcOpsColor"); }
+    uint CalcButtonColor() const { return mOptions.buttonColor; }
+    void setCalcButtonColor(uint c) { putOption(mOptions.buttonColor, c, "CalcButtonColor"); }
+    uint CalcCancelColor() const { return mOptions.cancelColor; }
+    void setCalcCancelColor(uint c) { putOption(mOptions.cancelColor, c, "CalcCancelColor"); }
+    uint CalcMemStatBackColor() const { return mOptions.memStatBackColor; }
+    void setCalcMemStatBackColor(uint c)
+    {
+        putOption(mOptions.memStatBackColor, c, "CalcMemStatBackColor");
+    }
+    uint CalcMemStatColor() const { return mOptions.memStatColor; }
+    void setCalcMemStatColor(uint c) { putOption(mOptions.memStatColor, c, "CalcMemStatColor"); }
+    uint CalcAdvOpsColor() const { return mOptions.advOpsColor; }
+    void setCalcAdvOpsColor(uint c) { putOption(mOptions.advOpsColor, c, "CalcAdvOpsColor"); }
+    MousePointerConstants CalcMousePointer() const
+    {
+        return MousePointerConstants(mOptions.mousePointer);
+    }
+    void setCalcMousePointer(MousePointerConstants pointer)
+    {
+        putOption(mOptions.mousePointer, int(pointer), "CalcMousePointer");
+    }
+    QPixmap CalcMouseIcon() const { return mOptions.mouseIcon; }
+    void setCalcMouseIcon(const QPixmap &icon)
+    {
+        putOption(mOptions.mouseIcon, icon, "CalcMouseIcon");
+    }
     QPixmap DisableButtonPicture() const;
     void setDisableButtonPicture(const QPixmap &picture);
     QPixmap DownButtonPicture() const;
@@ -143,70 +156,53 @@ public:
     // Member descriptions for containers: name, dispId, helpContext, helpString, category.
     Q_INVOKABLE QVariantList memberDescriptions() const;
 
-    // Opens the calculator below the text box and waits, on a local event loop, until it
-    // closes; its display then becomes Value. `showButtonPressed` draws the drop button down
-    // meanwhile; `pendingOperator` (0 to 3) opens it with that operator pending.
-    void DropCalculator(bool showButtonPressed = true, int pendingOperator = -1);
     // True while this control's calculator is open.
-    bool isDropped() const { return mSession != nullptr; }
-
-    const QString &decimalSeparator() const { return mDecimalSep; }
-    // The text the control last put in its box (a Value put), as against what was typed.
-    const QString &programText() const { return mProgramText; }
-    const NumberText &numberText() const { return mNumberText; }
+    bool isDropped() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // NumberBox, for the text entry
+    const NumberText &numberText() const override { return mNumberText; }
+    const QString &programText() const override { return mProgramText; }
+    void dropCalculator(int pendingOperator) override;
+
+    void dropFromButton();
+    void takeDisplay(const QString &display);
     void readLocale();
+    QFont ambientFont() const;
+    void putDefaults();
     void notifyChanged(const char *name);
+    template <typename T> void putOption(T &option, const T &value, const char *name)
+    {
+        option = value;
+        notifyChanged(name);
+    }
     void layoutControl();
     void applyTextColors();
-    CalcOptions calcOptions() const;
-    void calculatorClosed(const QString &display, FrmCalc::Closing how);
     void putText(const QString &text);
     void selectToEnd();
-    void onDropPressed();
-    void onDropMoved(const QPoint &position);
-    void onDropReleased();
-    bool userMode(bool *known) const;
     void readPhase(const PropertyBag &bag, int phase);
-    QVariant defaultOf(const ControlMember &member) const;
-    QVariant storedValueOf(const ControlMember &member) const;
 
     Ui::QelCbCalc ui;
     ControlSite *mSite = nullptr;
     NumberText mNumberText;
-    QString mDecimalSep;
-    double mValue = 0;
-    short mButtonWidth = 260;
-    Orvane::OutputFormatConstants mOutPutFormat = Orvane::calcOFNormal;
-    bool mEnabled = true;
-    bool mLocked = false;
-    bool mDropToggle = false;
-    // The drop button is up (the drag feedback draws it pressed otherwise).
-    bool mButtonUp = true;
-    bool mSwallowNextPress = false;
     QString mProgramText;
-    DropSession *mSession = nullptr;
     // Set while loading or initialising: the container is not told of each property.
     bool mQuiet = false;
-    uint mBackColor = 0x80000005u;
-    uint mForeColor = 0x80000008u;
-    uint mCalcBackColor = 0x8000000Fu;
-    uint mCalcNumberColor = 0xFF0000u;
-    uint mCalcMemoryColor = 255;
-    uint mCalcOpsColor = 255;
-    uint mCalcButtonColor = 0x8000000Fu;
-    uint mCalcCancelColor = 192;
-    uint mCalcMemStatBackColor = 0x8000000Fu;
-    uint mCalcMemStatColor = 0;
-    uint mCalcAdvOpsColor = 0xC00000u;
-    MousePointerConstants mCalcMousePointer = Default;
-    QPixmap mCalcMouseIcon;
+    // The properties' values; the member table gives each its default (putDefaults).
+    double mValue{};
+    short mButtonWidth{};
+    bool mEnabled{};
+    bool mLocked{};
+    uint mBackColor{};
+    uint mForeColor{};
     QFont mFont;
+    // The calculator's colours, pointer and output format, handed to it at each opening.
+    CalcOptions mOptions;
     // Goes before the text box does, so no focus change of a dying box reaches it.
     std::unique_ptr<TextEntry> mTextEntry;
+    std::unique_ptr<CalculatorDrop> mDrop;
 };

@@ -1,7 +1,7 @@
-#include "qelcbcalcfactory.h"
+#include "control/qelcbcalcfactory.h"
 
-#include "orvaneids.h"
-#include "qelcbcalc.h"
+#include "control/orvaneids.h"
+#include "control/qelcbcalc.h"
 
 QelCbCalcFactory &QelCbCalcFactory::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controllibrary.h>
+#include "hosting/controllibrary.h"
 
 // The class object of QelCbCalc, handed to containers by the library's get-class-object
 // export.

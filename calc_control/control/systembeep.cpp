@@ -1,4 +1,4 @@
-#include "systembeep.h"
+#include "control/systembeep.h"
 
 #include <QApplication>
 

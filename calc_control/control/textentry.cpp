@@ -1,13 +1,14 @@
-#include "textentry.h"
+#include "control/textentry.h"
 
-#include "qelcbcalc.h"
-#include "systembeep.h"
+#include "control/numberbox.h"
+#include "control/systembeep.h"
+#include "dropdown/calcengine.h"
+#include "dropdown/numbertext.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,8 +24,8 @@ bool isFocusLeavingTheWindow(Qt::FocusReason reason)
 
 } // namespace
 
-TextEntry::TextEntry(QelCbCalc &control, QLineEdit &textBox)
-    : mControl(control)
+TextEntry::TextEntry(NumberBox &box, QLineEdit &textBox)
+    : mBox(box)
     , mTextBox(textBox)
 {
     mTextBox.installEventFilter(this);
@@ -72,7 +73,7 @@ bool TextEntry::controlKeyDown(const QKeyEvent &event)
         event.key() == Qt::Key_Down && event.modifiers().testFlag(Qt::ControlModifier);
     if (!f4 && !controlDown)
         return false;
-    mControl.DropCalculator(false);
+    mBox.dropCalculator(NumberBox::NoOperator);
     return true;
 }
 
@@ -81,7 +82,7 @@ bool TextEntry::textKeyDown(const QKeyEvent &event)
     if (event.key() != Qt::Key_F9)
         return false;
     const QString text = mTextBox.text();
-    const auto number = mControl.numberText().read(text);
+    const auto number = mBox.numberText().read(text);
     if (number && *number != 0) {
         mTextBox.setText(text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text);
         caretToEnd();
@@ -101,10 +102,10 @@ bool TextEntry::characterKey(QChar key)
         key == QLatin1Char('-'))
         return editingKey(key);
     // The other operators and the commands act on the whole value.
-    if (!mControl.numberText().readsAsNumber(mTextBox.text()))
+    if (!mBox.numberText().readsAsNumber(mTextBox.text()))
         return false; // typed as they are
     if (operatorIndex >= 0)
-        mControl.DropCalculator(false, int(operatorIndex));
+        mBox.dropCalculator(int(operatorIndex));
     else
         command(key);
     return true;
@@ -116,10 +117,10 @@ bool TextEntry::editingKey(QChar key)
 {
     startEditing();
     const QString text = textAfterTyping();
-    const QString &separator = mControl.decimalSeparator();
+    const QString &separator = mBox.numberText().decimalSeparator();
     const bool isDecimalKey = key == QLatin1Char('.') || key == QLatin1Char(',');
     const bool locked = mTextBox.isReadOnly();
-    if (!mControl.numberText().readsAsNumber(text)) {
+    if (!mBox.numberText().readsAsNumber(text)) {
         // An empty text or a lone "-" takes a zero before the user's separator.
         if (isDecimalKey && (text.isEmpty() || text == QLatin1String("-"))) {
             if (!locked) {
@@ -136,7 +137,7 @@ bool TextEntry::editingKey(QChar key)
         return true;
     }
     if (key == QLatin1Char('-')) {
-        mControl.DropCalculator(false, int(operatorKeys.indexOf(key)));
+        mBox.dropCalculator(int(operatorKeys.indexOf(key)));
         return true;
     }
     // The digit replaces a lone zero; a locked box keeps its text.
@@ -158,13 +159,13 @@ QString TextEntry::textAfterTyping() const
 void TextEntry::startEditing()
 {
     const QString text = mTextBox.text();
-    if (mTextBox.isReadOnly() || text != mControl.programText())
+    if (mTextBox.isReadOnly() || text != mBox.programText())
         return;
-    const auto number = mControl.numberText().read(text);
+    const auto number = mBox.numberText().read(text);
     if (!number)
         return;
-    QString plain = mControl.numberText().generalText(*number);
-    mControl.numberText().appendSeparator(plain);
+    QString plain = mBox.numberText().generalText(*number);
+    mBox.numberText().appendSeparator(plain);
     if (plain == text)
         return;
     const bool wholeSelected = mTextBox.selectedText() == text;
@@ -175,23 +176,17 @@ void TextEntry::startEditing()
         caretToEnd();
 }
 
-// "%", "r" or "R", "@": act on the value at once.
+// "%", "r" or "R", "@": act on the value at once, as the calculator's keys of the same name.
 void TextEntry::command(QChar key)
 {
-    const double number = mControl.numberText().displayNumber(mTextBox.text());
-    if (key == QLatin1Char('%')) {
-        if (number == 0)
-            return;
-        mControl.setValue(number / 100);
-    } else if (key == QLatin1Char('@')) {
-        if (number < 0)
-            return;
-        mControl.setValue(std::sqrt(number));
-    } else {
-        if (number == 0)
-            return;
-        mControl.setValue(1 / number);
-    }
+    const CalcEngine::Key function = key == QLatin1Char('%')   ? CalcEngine::Key::Percent
+                                     : key == QLatin1Char('@') ? CalcEngine::Key::Sqrt
+                                                               : CalcEngine::Key::Fraction;
+    const double number = mBox.numberText().displayNumber(mTextBox.text());
+    const std::optional<double> result = CalcEngine::unaryResult(function, number);
+    if (!result)
+        return;
+    mBox.setValue(*result);
     caretToEnd();
 }
 
@@ -200,8 +195,8 @@ void TextEntry::focusLost(const QFocusEvent &event)
     if (isFocusLeavingTheWindow(event.reason()))
         return;
     // A text that is no number shows the value again, in its format.
-    const auto number = mControl.numberText().read(mTextBox.text());
-    mControl.setValue(number.value_or(mControl.Value()));
+    const auto number = mBox.numberText().read(mTextBox.text());
+    mBox.setValue(number.value_or(mBox.Value()));
 }
 
 void TextEntry::focusEntered(const QFocusEvent &event)

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QelCbCalc;
+class NumberBox;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -16,7 +16,7 @@ class TextEntry : public QObject
     Q_OBJECT
 
 public:
-    TextEntry(QelCbCalc &control, QLineEdit &textBox);
+    TextEntry(NumberBox &box, QLineEdit &textBox);
     ~TextEntry() override;
 
 protected:
@@ -35,6 +35,6 @@ private:
     void caretToEnd();
     void selectToEnd();
 
-    QelCbCalc &mControl;
+    NumberBox &mBox;
     QLineEdit &mTextBox;
 };

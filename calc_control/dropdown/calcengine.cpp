@@ -1,4 +1,4 @@
-#include "calcengine.h"
+#include "dropdown/calcengine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +32,20 @@ QString CalcEngine::operatorCaption(int index)
         return equalsCaption();
     default:
         return {};
+    }
+}
+
+std::optional<double> CalcEngine::unaryResult(Key key, double value)
+{
+    switch (key) {
+    case Key::Percent:
+        return value == 0.0 ? std::nullopt : std::optional(value / 100);
+    case Key::Fraction:
+        return value == 0.0 ? std::nullopt : std::optional(1 / value);
+    case Key::Sqrt:
+        return value < 0 ? std::nullopt : std::optional(std::sqrt(value));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -241,20 +255,20 @@ void CalcEngine::cancel(QString &display)
 
 void CalcEngine::percent(QString &display)
 {
-    const double value = displayNumber(display);
-    if (value == 0.0)
+    const std::optional<double> result = unaryResult(Key::Percent, displayNumber(display));
+    if (!result)
         return;
-    mNumberText.writeGeneral(value / 100, display);
+    mNumberText.writeGeneral(*result, display);
     mDecimalEntry = true;
     mNewEntry = true;
 }
 
 void CalcEngine::fraction(QString &display)
 {
-    const double value = displayNumber(display);
-    if (value == 0.0)
+    const std::optional<double> result = unaryResult(Key::Fraction, displayNumber(display));
+    if (!result)
         return;
-    showResult(1 / value, display);
+    showResult(*result, display);
     mDecimalEntry = false;
     mNewEntry = true;
 }
@@ -263,10 +277,10 @@ void CalcEngine::squareRoot(QString &display)
 {
     if (display == u"0.")
         return;
-    const double value = displayNumber(display);
-    if (value < 0)
+    const std::optional<double> result = unaryResult(Key::Sqrt, displayNumber(display));
+    if (!result)
         return;
-    showResult(std::sqrt(value), display);
+    showResult(*result, display);
     mNewEntry = true;
     mLastInput = LastInput::Nums;
     mDecimalEntry = false;

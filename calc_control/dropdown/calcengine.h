@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbertext.h"
+#include "dropdown/numbertext.h"
 
 #include <QString>
 
@@ -46,6 +46,10 @@ public:
     static constexpr int OperatorCount = 5;
     // The caption of chkOperator(index).
     static QString operatorCaption(int index);
+    // What the one-key functions make of a number: Percent a hundredth, Fraction the reciprocal,
+    // Sqrt the square root. Nothing where the key leaves the number alone (the percent or the
+    // reciprocal of 0, the root of a negative number) or is no such function.
+    static std::optional<double> unaryResult(Key key, double value);
 
     CalcEngine();
 

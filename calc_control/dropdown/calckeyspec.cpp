@@ -1,4 +1,4 @@
-#include "calckeyspec.h"
+#include "dropdown/calckeyspec.h"
 
 #include <Qt>
 

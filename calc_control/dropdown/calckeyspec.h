@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calcengine.h"
+#include "dropdown/calcengine.h"
 
 #include <QtGlobal>
 

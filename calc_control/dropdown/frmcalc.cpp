@@ -1,6 +1,6 @@
-#include "frmcalc.h"
+#include "dropdown/frmcalc.h"
 
-#include <olecolor.h>
+#include "hosting/olecolor.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calcengine.h"
-#include "calckeyspec.h"
-#include "calcoptions.h"
+#include "dropdown/calcengine.h"
+#include "dropdown/calckeyspec.h"
+#include "dropdown/calcoptions.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "dropdown/numbertext.h"
 
 #include <QVarLengthArray>
 

@@ -3,7 +3,7 @@
 // the left one).
 // Invariant: after every key the display is a number text of the locale, a lone "-", or one of
 // the engine's messages (division by zero, overflow).
-#include "calcengine.h"
+#include "dropdown/calcengine.h"
 #include "fuzzcheck.h"
 
 #include <cstdio>

@@ -4,8 +4,8 @@
 // Invariants: the general text of any finite number reads back to the same number (to its 15
 // significant digits) and is stable when written again; a text that reads as a number has a
 // general text that reads back too; formatting never fails for the formats 0 to 8.
+#include "dropdown/numbertext.h"
 #include "fuzzcheck.h"
-#include "numbertext.h"
 
 #include <cmath>
 #include <cstdio>

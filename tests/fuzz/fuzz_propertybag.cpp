@@ -1,9 +1,9 @@
 // The control loading its properties from a bag read from arbitrary bytes, as a container
 // does with a stored form. Invariants: no crash; what the control writes back is a bag that
 // reads again, and loading that bag gives the control the same properties.
+#include "control/qelcbcalc.h"
 #include "fuzzcheck.h"
-#include "propertybag.h"
-#include "qelcbcalc.h"
+#include "hosting/propertybag.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,8 +10,8 @@
 #include "tests/support/tempprogramfolder.h"
 #include "tests/support/uirecorder.h"
 
-#include <controllibrary.h>
-#include <controlregistry.h>
+#include "hosting/controllibrary.h"
+#include "hosting/controlregistry.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

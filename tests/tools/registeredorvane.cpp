@@ -1,7 +1,7 @@
 #include "registeredorvane.h"
 
-#include <controllibrary.h>
-#include <controlregistry.h>
+#include "hosting/controllibrary.h"
+#include "hosting/controlregistry.h"
 
 #include <QLibrary>
 

@@ -3,7 +3,7 @@
 
 #include "registeredorvane.h"
 
-#include <designform.h>
+#include "orvane-container/designform.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,9 +3,9 @@
 
 #include "registeredorvane.h"
 
-#include <containerwindow.h>
-#include <designform.h>
-#include <designsite.h>
+#include "orvane-container/containerwindow.h"
+#include "orvane-container/designform.h"
+#include "orvane-container/designsite.h"
 
 #include <QFile>
 #include <QJsonArray>

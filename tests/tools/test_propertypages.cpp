@@ -3,8 +3,8 @@
 
 #include "registeredorvane.h"
 
-#include <designform.h>
-#include <propertypageframe.h>
+#include "orvane-container/designform.h"
+#include "orvane-container/propertypageframe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "colorpage.h"
+#include "orvane-container/colorpage.h"
 
-#include <olecolor.h>
+#include "hosting/olecolor.h"
 
 #include <QColorDialog>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardpage.h"
+#include "orvane-container/standardpage.h"
 #include "ui_colorpage.h"
 
 // The standard colour page "Couleurs": every OLE colour property of the selected controls,

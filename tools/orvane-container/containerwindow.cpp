@@ -1,7 +1,7 @@
-#include "containerwindow.h"
+#include "orvane-container/containerwindow.h"
 
-#include "designform.h"
-#include "propertypageframe.h"
+#include "orvane-container/designform.h"
+#include "orvane-container/propertypageframe.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

@@ -1,10 +1,9 @@
-#include "designform.h"
+#include "orvane-container/designform.h"
 
-#include "designsite.h"
-
-#include <controlloader.h>
-#include <hostedcontrol.h>
-#include <propertybag.h>
+#include "hosting/controlloader.h"
+#include "hosting/hostedcontrol.h"
+#include "hosting/propertybag.h"
+#include "orvane-container/designsite.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "designsite.h"
+#include "orvane-container/designsite.h"
 
-#include "designform.h"
+#include "orvane-container/designform.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "fontpage.h"
+#include "orvane-container/fontpage.h"
 
 #include <QFont>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardpage.h"
+#include "orvane-container/standardpage.h"
 #include "ui_fontpage.h"
 
 // The standard font page "Police": every font property of the selected controls.

@@ -1,4 +1,4 @@
-#include "containerwindow.h"
+#include "orvane-container/containerwindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "picturepage.h"
+#include "orvane-container/picturepage.h"
 
 #include <QFileDialog>
 #include <QImage>

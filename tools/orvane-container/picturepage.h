@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardpage.h"
+#include "orvane-container/standardpage.h"
 #include "ui_picturepage.h"
 
 // The standard picture page "Images": every picture property of the selected controls, loaded

@@ -1,8 +1,8 @@
-#include "propertypageframe.h"
+#include "orvane-container/propertypageframe.h"
 
-#include "colorpage.h"
-#include "fontpage.h"
-#include "picturepage.h"
+#include "orvane-container/colorpage.h"
+#include "orvane-container/fontpage.h"
+#include "orvane-container/picturepage.h"
 
 PropertyPageFrame::PropertyPageFrame(const QList<QObject *> &objects, QWidget *parent)
     : QDialog(parent)

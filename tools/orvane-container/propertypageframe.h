@@ -1,8 +1,7 @@
 #pragma once
 
+#include "hosting/propertypage.h"
 #include "ui_propertypageframe.h"
-
-#include <propertypage.h>
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "standardpage.h"
+#include "orvane-container/standardpage.h"
 
 #include <QMetaObject>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <propertypage.h>
+#include "hosting/propertypage.h"
 
 #include <QList>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dropsession.h"
-#include "frmcalc.h"
+#include "control/dropsession.h"
+#include "dropdown/frmcalc.h"
 
 #include <QApplication>
 #include <QTimer>

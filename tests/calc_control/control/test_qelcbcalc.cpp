@@ -1,15 +1,14 @@
 // The control and its calculator through their real widgets: properties, persistence,
 // layout, the drop button and every way the calculator closes.
 
-#include "calcplacement.h"
 #include "calculatorwatch.h"
-#include "dropbutton.h"
-#include "frmcalc.h"
-#include "qelcbcalc.h"
+#include "control/calcplacement.h"
+#include "control/dropbutton.h"
+#include "control/qelcbcalc.h"
+#include "dropdown/frmcalc.h"
+#include "hosting/olecolor.h"
+#include "hosting/propertybag.h"
 #include "testsite.h"
-
-#include <olecolor.h>
-#include <propertybag.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +209,38 @@ private slots:
         mControl->writeProperties(bag);
         QCOMPARE(bag.names(), QStringList());
         QVERIFY(mSite.changed.isEmpty());
+    }
+
+    // A new control tells the container nothing; a load tells it of each property read through
+    // its put, in the order of the load, and of none whose stored value has the wrong kind.
+    void loadTellsTheContainerOfItsPutsInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("bag");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("empty bag") << QByteArray("[]")
+                                   << "BackColor ForeColor Enabled Font Locked Value OutPutFormat "
+                                      "DisableButtonPicture DownButtonPicture ButtonPicture";
+        QTest::newRow("wrong kinds are skipped")
+            << QByteArray(R"([{"name": "Enabled", "type": "double", "value": 2},
+                              {"name": "Font", "type": "int", "value": 12},
+                              {"name": "ButtonPicture", "type": "int", "value": 3},
+                              {"name": "CalcBackColor", "type": "int", "value": 255}])")
+            << "BackColor ForeColor Locked Value OutPutFormat DisableButtonPicture "
+               "DownButtonPicture";
+    }
+
+    void loadTellsTheContainerOfItsPutsInOrder()
+    {
+        QFETCH(QByteArray, bag);
+        QFETCH(QString, changed);
+        QelCbCalc loaded(mHost.get());
+        loaded.setClientSite(&mSite);
+        loaded.initNew();
+        QCOMPARE(mSite.changed, QStringList());
+        bool ok = false;
+        loaded.readProperties(PropertyBag::fromJson(bag, &ok));
+        QVERIFY(ok);
+        QCOMPARE(mSite.changed.join(QLatin1Char(' ')), changed);
     }
 
     // A bag read into a new control gives back what the designer left, a cleared drop button

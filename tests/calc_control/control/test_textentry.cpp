@@ -3,10 +3,10 @@
 // applied when the box loses the focus.
 
 #include "calculatorwatch.h"
-#include "dropbutton.h"
-#include "frmcalc.h"
-#include "qelcbcalc.h"
-#include "systembeep.h"
+#include "control/dropbutton.h"
+#include "control/qelcbcalc.h"
+#include "control/systembeep.h"
+#include "dropdown/frmcalc.h"
 #include "testsite.h"
 
 #include <QClipboard>

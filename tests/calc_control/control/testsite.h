@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controlsite.h>
+#include "hosting/controlsite.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "calcengine.h"
+#include "dropdown/calcengine.h"
 #include "localeguard.h"
 
 #include <gtest/gtest.h>

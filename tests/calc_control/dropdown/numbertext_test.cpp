@@ -1,5 +1,5 @@
+#include "dropdown/numbertext.h"
 #include "localeguard.h"
-#include "numbertext.h"
 
 #include <gtest/gtest.h>
 
