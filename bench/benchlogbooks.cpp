@@ -8,29 +8,29 @@
 #include <stdexcept>
 
 namespace {
-QTemporaryDir &folderOf(LogbookShape shape)
+QTemporaryDir &folderOf(LogbookShape shape, int flights)
 {
-    static std::map<LogbookShape, std::unique_ptr<QTemporaryDir>> folders;
-    std::unique_ptr<QTemporaryDir> &folder = folders[shape];
+    static std::map<std::pair<LogbookShape, int>, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &folder = folders[{shape, flights}];
     if (!folder) {
         folder = std::make_unique<QTemporaryDir>();
-        generateLogbook(BenchLogbooks::databaseIn(folder->path()), BenchLogbooks::flights, shape);
+        generateLogbook(BenchLogbooks::databaseIn(folder->path()), flights, shape);
     }
     return *folder;
 }
 } // namespace
 
-QString BenchLogbooks::folder(LogbookShape shape)
+QString BenchLogbooks::folder(LogbookShape shape, int flights)
 {
-    return folderOf(shape).path();
+    return folderOf(shape, flights).path();
 }
 
-QString BenchLogbooks::scratchFolder(LogbookShape shape)
+QString BenchLogbooks::scratchFolder(LogbookShape shape, int flights)
 {
     static std::vector<std::unique_ptr<QTemporaryDir>> scratch;
     scratch.push_back(std::make_unique<QTemporaryDir>());
     const QString path = scratch.back()->path();
-    if (!QFile::copy(databaseIn(folder(shape)), databaseIn(path)))
+    if (!QFile::copy(databaseIn(folder(shape, flights)), databaseIn(path)))
         throw std::runtime_error("cannot copy the benchmark logbook");
     return path;
 }

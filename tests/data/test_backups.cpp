@@ -82,6 +82,34 @@ TEST_F(BackupTest, NewBackupOnlyWhenFlightsOrAircraftChanged)
               folder.rows(allFlights));
 }
 
+// Deciding "unchanged" reads the file's header and entry only: it needs no lock, and another
+// program holding the logbook does not make it busy.
+TEST_F(BackupTest, UnchangedLogbookIsToldWithoutOpeningIt)
+{
+    const QString first = manager.backupIfChanged(noon).backupPath;
+    LockingProcess other(logbook(), "BEGIN EXCLUSIVE;");
+    ASSERT_TRUE(other.holdsLock());
+    const BackupManager::Outcome again = manager.backupIfChanged(noon.addSecs(60));
+    EXPECT_EQ(again.result, BackupManager::Outcome::Result::Unchanged);
+    EXPECT_EQ(again.backupPath, first);
+}
+
+// A backup an older program made keeps the change counter and a checksum only: the logbook is
+// backed up anew once, and from then on told unchanged.
+TEST_F(BackupTest, BackupOfAnOlderProgramIsFollowedByOneNewBackup)
+{
+    const QString first = manager.backupIfChanged(noon).backupPath;
+    QFile sidecar(QString(first).replace(".mdb", ".empreinte"));
+    ASSERT_TRUE(sidecar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    sidecar.write("7 2 0a1b2c\n");
+    sidecar.close();
+
+    EXPECT_EQ(manager.backupIfChanged(noon.addSecs(60)).result,
+              BackupManager::Outcome::Result::Made);
+    EXPECT_EQ(manager.backupIfChanged(noon.addSecs(120)).result,
+              BackupManager::Outcome::Result::Unchanged);
+}
+
 // A logbook put back from elsewhere can carry the very change counter of the newest backup;
 // its flights still tell it apart.
 TEST_F(BackupTest, SameChangeCounterWithOtherFlightsIsBackedUp)

@@ -22,16 +22,18 @@ const QString theChosenFile = QStringLiteral("Le fichier choisi");
 constexpr int userBusyWaitMs = 2000;
 constexpr int backgroundBusyWaitMs = 1000;
 
-// Reopens a finished copy and checks it; raises a LogbookFileError with what it found.
+// Reopens a finished copy and checks it; raises a LogbookFileError with what it found. The
+// copy is the logbook's pages as they were: the structure of each page is what it can have
+// got wrong, and checking that alone costs about what the copy did.
 LogbookFingerprint checkedCopy(const QString &path)
 {
     SqliteFile copy(path, SqliteFile::Mode::ReadOnly);
-    const QString problems = copy.integrityProblems();
+    const QString problems = copy.integrityProblems(SqliteFile::Check::Quick);
     if (!problems.isEmpty())
         throw LogbookFileError(
             QStringLiteral("La copie du carnet est incorrecte (vérification d'intégrité : %1).")
                 .arg(problems));
-    return LogbookFingerprint::ofFlights(copy);
+    return LogbookFingerprint::ofCopy(copy);
 }
 
 // Gives a checked copy its final name, replacing a file there, in one step.
@@ -55,14 +57,21 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
 {
     const BackupFolder folder(mLogbookPath);
     Outcome outcome;
+    // Read before the copy: a write during the copy makes the logbook differ at the next start,
+    // which then backs it up again, never the other way round.
+    const LogbookFingerprint::FileState state = LogbookFingerprint::FileState::of(mLogbookPath);
+    if (const auto newest = folder.newest()) {
+        if (const auto recorded = folder.fingerprintOf(newest->path);
+            recorded && recorded->file == state) {
+            outcome.backupPath = newest->path;
+            return outcome;
+        }
+    }
     QString unfinished;
     try {
         // Waiting for a lock delays nobody: this connection holds none while it waits.
         SqliteFile logbook(mLogbookPath, SqliteFile::Mode::Reading, backgroundBusyWaitMs);
         LogbookSchema::checkShape(logbook);
-        // Read before the copy: a write during the copy makes it differ at the next start,
-        // which then backs up again, never the other way round.
-        const quint32 changeCounter = LogbookFingerprint::changeCounterOf(mLogbookPath);
 
         if (!folder.make())
             throw LogbookFileError(QStringLiteral("Le dossier des sauvegardes « %1 » ne peut "
@@ -76,13 +85,7 @@ BackupManager::Outcome BackupManager::backupIfChanged(const QDateTime &now,
             copied();
 
         LogbookFingerprint fingerprint = checkedCopy(unfinished);
-        fingerprint.changeCounter = changeCounter;
-        const auto newest = folder.newest();
-        if (newest && folder.fingerprintOf(newest->path) == fingerprint) {
-            QFile::remove(unfinished);
-            outcome.backupPath = newest->path;
-            return outcome;
-        }
+        fingerprint.file = state;
         if (!DatabaseCopy::flushToDisk(unfinished))
             throw LogbookFileError(QStringLiteral("La sauvegarde ne peut pas être écrite sur "
                                                   "le disque."));
@@ -175,7 +178,7 @@ QString BackupManager::restore(FlightStore &store, const QString &path, const QD
         store.replaceContents(path);
         SqliteFile restored(mLogbookPath, SqliteFile::Mode::Reading, userBusyWaitMs);
         if (!restored.integrityProblems().isEmpty() ||
-            LogbookFingerprint::ofFlights(restored) != wanted)
+            !LogbookFingerprint::ofFlights(restored).sameFlights(wanted))
             throw LogbookFileError(
                 QStringLiteral("Le carnet restauré ne correspond pas à la "
                                "sauvegarde. L'ancien carnet est gardé dans « %1 ».")

@@ -26,11 +26,13 @@ public:
 
     explicit BackupManager(const QString &logbookPath);
 
-    // Copies the logbook into a new backup when its contents differ from the newest backup's,
-    // then prunes the older ones. A logbook kept busy by another program's write is left for
-    // the next time (Busy). The copy is made first, holding the logbook's lock only for short
-    // steps, and the flights are compared on the copy, where reading them holds up nobody.
-    // `copied` runs once the logbook is no longer read, before the copy is checked.
+    // Copies the logbook into a new backup when its file no longer stands as it did when the
+    // newest backup was made, then prunes the older ones. That is decided from the file's
+    // header and entry alone, without opening it, so an unchanged logbook costs next to nothing.
+    // A logbook kept busy by another program's write is left for the next time (Busy). The copy
+    // is made first, holding the logbook's lock only for short steps, and checked on its own
+    // file, where reading it holds up nobody. `copied` runs once the logbook is no longer read,
+    // before the copy is checked.
     Outcome backupIfChanged(const QDateTime &now, const DatabaseCopy::Pace &pace = {},
                             const std::function<void()> &copied = {}) const;
 

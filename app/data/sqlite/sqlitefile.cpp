@@ -57,9 +57,10 @@ void SqliteFile::raise() const
     throw EngineError(sqlite3_extended_errcode(mDb), QString::fromUtf8(sqlite3_errmsg(mDb)));
 }
 
-QString SqliteFile::integrityProblems()
+QString SqliteFile::integrityProblems(Check kind)
 {
-    SqliteStatement check(*this, QStringLiteral("PRAGMA integrity_check"));
+    SqliteStatement check(*this, kind == Check::Full ? QStringLiteral("PRAGMA integrity_check")
+                                                     : QStringLiteral("PRAGMA quick_check"));
     QStringList found;
     while (check.step())
         found << check.value(0).toString();

@@ -28,8 +28,11 @@ public:
     // Raises the last failure of this connection as a EngineError.
     [[noreturn]] void raise() const;
 
-    // An empty text when PRAGMA integrity_check answers "ok", else what it found.
-    QString integrityProblems();
+    // The full check reads every page and compares every index with its table; the quick one
+    // checks every page's structure only, in a fraction of the time.
+    enum class Check { Full, Quick };
+    // An empty text when the engine's check answers "ok", else what it found.
+    QString integrityProblems(Check check = Check::Full);
 
 private:
     sqlite3 *mDb = nullptr;
