@@ -1,6 +1,7 @@
-// The logbook window at 100,000 flights, for a logbook in date order and one in random date
-// order: opening it, and a flight added, edited and deleted with the grid showing the change,
-// against the plain SQLite loop over the same ordered statement and the sqlite3 shell.
+// The logbook window at 100,000 and 1,000,000 flights, for a logbook in date order and one in
+// random date order: opening it, and a flight added, edited and deleted with the grid showing
+// the change, against the plain SQLite loop over the same ordered statement and the sqlite3
+// shell.
 #include "app/tarvelinwindows.h"
 #include "benchlogbooks.h"
 #include "data/store/flightstore.h"
@@ -23,14 +24,16 @@
 namespace {
 const QString orderedQuery = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Date DESC");
 
-void plainLoop(benchmark::State &state, LogbookShape shape)
+void plainLoop(benchmark::State &state, LogbookShape shape, int flights)
 {
-    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
+    runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape, flights)),
+                 orderedQuery);
 }
 
-void sqliteShell(benchmark::State &state, LogbookShape shape)
+void sqliteShell(benchmark::State &state, LogbookShape shape, int flights)
 {
-    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape)), orderedQuery);
+    runSqliteShell(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape, flights)),
+                   orderedQuery);
 }
 
 QTableView *gridOf(const Zivada &logbook)
@@ -40,9 +43,9 @@ QTableView *gridOf(const Zivada &logbook)
 
 // The logbook opened as the program opens it after the splash: the store, the window built,
 // its flights read into the grid, shown and painted once.
-void openLogbook(benchmark::State &state, LogbookShape shape)
+void openLogbook(benchmark::State &state, LogbookShape shape, int flights)
 {
-    ProgramFolder::setPath(BenchLogbooks::folder(shape));
+    ProgramFolder::setPath(BenchLogbooks::folder(shape, flights));
     int rows = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -65,8 +68,8 @@ void openLogbook(benchmark::State &state, LogbookShape shape)
 class ChangedLogbook
 {
 public:
-    explicit ChangedLogbook(LogbookShape shape)
-        : folder(useScratchFolder(shape))
+    ChangedLogbook(LogbookShape shape, int flights)
+        : folder(useScratchFolder(shape, flights))
     {
         MessageBox::setHook([](const MessageRequest &) { return MsgAnswer::Yes; });
         SoundCue::setHook([](const QString &) {});
@@ -116,9 +119,9 @@ public:
 
 private:
     // The window reads its program folder when it is built, so the folder is set first.
-    static QString useScratchFolder(LogbookShape shape)
+    static QString useScratchFolder(LogbookShape shape, int flights)
     {
-        const QString folder = BenchLogbooks::scratchFolder(shape);
+        const QString folder = BenchLogbooks::scratchFolder(shape, flights);
         ProgramFolder::setPath(folder);
         return folder;
     }
@@ -130,9 +133,9 @@ private:
 };
 
 // The add-flight form filled, then "Ajouter" until the grid shows one flight more.
-void addFlight(benchmark::State &state, LogbookShape shape)
+void addFlight(benchmark::State &state, LogbookShape shape, int flights)
 {
-    ChangedLogbook logbook(shape);
+    ChangedLogbook logbook(shape, flights);
     for (auto _ : state) {
         const int before = logbook.grid().model()->rowCount();
         logbook.trigger("MNU_Edit_1");
@@ -147,9 +150,9 @@ void addFlight(benchmark::State &state, LogbookShape shape)
 
 // The edit-flight form on the newest flight, a new comment, then "Modifier" until the grid
 // shows it.
-void editFlight(benchmark::State &state, LogbookShape shape)
+void editFlight(benchmark::State &state, LogbookShape shape, int flights)
 {
-    ChangedLogbook logbook(shape);
+    ChangedLogbook logbook(shape, flights);
     int edits = 0;
     for (auto _ : state) {
         logbook.chooseNewestFlight();
@@ -165,9 +168,9 @@ void editFlight(benchmark::State &state, LogbookShape shape)
 }
 
 // "Supprimer" on the newest flight, answered Yes, until the grid shows one flight less.
-void deleteFlight(benchmark::State &state, LogbookShape shape)
+void deleteFlight(benchmark::State &state, LogbookShape shape, int flights)
 {
-    ChangedLogbook logbook(shape);
+    ChangedLogbook logbook(shape, flights);
     for (auto _ : state) {
         const int before = logbook.grid().model()->rowCount();
         logbook.chooseNewestFlight();
@@ -178,25 +181,26 @@ void deleteFlight(benchmark::State &state, LogbookShape shape)
     }
 }
 
-void registerFor(LogbookShape shape)
+void registerFor(LogbookShape shape, int flights)
 {
     const std::string suffix =
-        "/" + shapeName(shape).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
-    auto manual = [&suffix](const char *name, void (*run)(benchmark::State &, LogbookShape),
-                            LogbookShape shape) {
-        benchmark::RegisterBenchmark((name + suffix).c_str(), run, shape)
+        "/" + std::to_string(flights) + "/" +
+        shapeName(shape).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    using Run = void (*)(benchmark::State &, LogbookShape, int);
+    auto manual = [&](const char *name, Run run) {
+        benchmark::RegisterBenchmark((name + suffix).c_str(), run, shape, flights)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     };
-    benchmark::RegisterBenchmark(("plainLoop" + suffix).c_str(), plainLoop, shape)
+    benchmark::RegisterBenchmark(("plainLoop" + suffix).c_str(), plainLoop, shape, flights)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("sqliteShell" + suffix).c_str(), sqliteShell, shape)
+    benchmark::RegisterBenchmark(("sqliteShell" + suffix).c_str(), sqliteShell, shape, flights)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    manual("openLogbook", openLogbook, shape);
-    manual("addFlight", addFlight, shape);
-    manual("editFlight", editFlight, shape);
-    manual("deleteFlight", deleteFlight, shape);
+    manual("openLogbook", openLogbook);
+    manual("addFlight", addFlight);
+    manual("editFlight", editFlight);
+    manual("deleteFlight", deleteFlight);
 }
 } // namespace
 
@@ -205,8 +209,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    registerFor(LogbookShape::DateOrder);
-    registerFor(LogbookShape::RandomOrder);
+    for (const int flights : {BenchLogbooks::flights, BenchLogbooks::manyFlights}) {
+        registerFor(LogbookShape::DateOrder, flights);
+        registerFor(LogbookShape::RandomOrder, flights);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

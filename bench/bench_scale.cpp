@@ -66,8 +66,8 @@ void plainLoopEveryColumn(benchmark::State &state, int flights, LogbookShape sha
 void sqliteSum(benchmark::State &state, int flights, LogbookShape shape)
 {
     runPlainLoop(state, BenchLogbooks::databaseIn(BenchLogbooks::folder(shape, flights)),
-                 QStringLiteral("SELECT count(*), total(\"Durée\") FROM Tbl_Vols WHERE Date >= "
-                                "'1986-01-01' AND Date <= '2026-12-11'"));
+                 QStringLiteral("SELECT count(*), total(\"Durée\") FROM Tbl_Vols NOT INDEXED "
+                                "WHERE Date >= '1986-01-01' AND Date <= '2026-12-11'"));
 }
 
 void emptyTableStart(benchmark::State &state)
@@ -79,6 +79,7 @@ void emptyTableStart(benchmark::State &state)
         cpu += values.at("paint_cpu_ms");
     }
     state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["peak_MB"] = probe(QStringLiteral("--empty-table")).at("paint_peak_kb") / 1024;
 }
 
 // The first start of a run makes the backup; the timed ones find the logbook unchanged.
@@ -94,7 +95,10 @@ void startToGrid(benchmark::State &state, int flights, LogbookShape shape)
             sums[name] += value;
     }
     const double runs = double(state.iterations());
+    state.counters["grid_after_splash_ms"] =
+        (sums["paint_clock_ms"] - sums["logbook_clock_ms"]) / runs;
     state.counters["cpu_to_grid_ms"] = sums["paint_cpu_ms"] / runs;
+    state.counters["window_cpu_ms"] = sums["paint_window_cpu_ms"] / runs;
     state.counters["cpu_all_ms"] = sums["all_cpu_ms"] / runs;
     state.counters["peak_open_MB"] = sums["paint_peak_kb"] / runs / 1024;
     state.counters["totals_open_ms"] = sums["totals_open_cpu_ms"] / runs;
@@ -163,6 +167,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("emptyTableStart", emptyTableStart)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    // The program's own share of memory is what a logbook adds to an empty one.
+    benchmark::RegisterBenchmark("startToGrid/empty_logbook", startToGrid, 0,
+                                 LogbookShape::DateOrder)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);

@@ -2,10 +2,11 @@
 // Starts the logbook as the program does once its splash is gone (the store, the start-up
 // backup in the background, the windows, the logbook window shown) and reports, as one line
 // of name=value pairs on standard output, when its grid was first painted with flights: the
-// monotonic clock (for the caller's wall time from the spawn) and the process's CPU time, all
-// threads. Then it opens the totals window, presses "Calculer", waits for the backup and reports
-// their costs and the peak memory at each step. With --empty-table it shows an empty table view
-// built the same way instead: the yardstick of what Qt itself costs.
+// monotonic clock (for the caller's wall time from the spawn, and from where the splash would
+// have ended), the process's CPU time, all threads, and the window's own thread's. Then it opens
+// the totals window, presses "Calculer", waits for the backup and reports their costs and the peak
+// memory at each step. With --empty-table it shows an empty table view built the same way instead:
+// the yardstick of what Qt itself costs.
 #include "app/tarvelinwindows.h"
 #include "data/safety/startupbackup.h"
 #include "data/store/flightstore.h"
@@ -128,6 +129,8 @@ int main(int argc, char **argv)
     MessageBox::setHook([](const MessageRequest &) { return MsgAnswer::Ok; });
     ProgramFolder::setPath(QString::fromLocal8Bit(argv[1]));
     const QString logbookPath = ProgramFolder::databasePath();
+    // Where the splash would end and the logbook begin.
+    report("logbook_clock_ms", milliseconds(CLOCK_MONOTONIC));
     StartupBackup backup(logbookPath, Clock::now());
     backup.start();
 
@@ -135,13 +138,17 @@ int main(int argc, char **argv)
     TarvelinWindows windows(store);
     Zivada logbook(store, windows);
     logbook.show();
-    waitForPaint(*logbook.grid(), 1);
+    // An empty logbook, the yardstick of the program's own share of memory, paints no row.
+    waitForPaint(*logbook.grid(), std::min(1, logbook.grid()->model()->rowCount()));
     report("paint_clock_ms", milliseconds(CLOCK_MONOTONIC));
     report("paint_cpu_ms", processCpuMs());
+    report("paint_window_cpu_ms", milliseconds(CLOCK_THREAD_CPUTIME_ID));
     report("paint_peak_kb", double(peakKilobytes()));
 
     if (!backup.isFinished())
         QSignalSpy(&backup, &StartupBackup::finished).wait(600000);
+    // What the window leaves for once its first screen is up (the status bar's total) is done.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     report("backup_made", backup.outcome().result == BackupManager::Outcome::Result::Made);
     report("all_cpu_ms", processCpuMs());
     measureTotals(store);

@@ -1,18 +1,30 @@
 #include "logbook/flighttotalspanel.h"
 
-#include "logbook/flighttablemodel.h"
+#include "data/store/flightstore.h"
 
 #include <QLocale>
+#include <QTimer>
 
-FlightTotalsPanel::FlightTotalsPanel(const FlightTableModel &flights, QWidget *parent)
+FlightTotalsPanel::FlightTotalsPanel(const FlightStore &store, QWidget *parent)
     : QLabel(parent)
-    , mFlights(flights)
+    , mStore(store)
 {
     setObjectName(QStringLiteral("StatusBarTotals"));
-    connect(&flights, &QAbstractItemModel::modelReset, this, &FlightTotalsPanel::showTotals);
-    connect(&flights, &QAbstractItemModel::rowsInserted, this, &FlightTotalsPanel::showTotals);
-    connect(&flights, &QAbstractItemModel::rowsRemoved, this, &FlightTotalsPanel::showTotals);
-    showTotals();
+    for (auto change :
+         {&FlightStore::flightAdded, &FlightStore::flightChanged, &FlightStore::flightRemoved})
+        connect(&store, change, this, &FlightTotalsPanel::showTotals);
+    connect(&store, &FlightStore::everythingChanged, this, &FlightTotalsPanel::showTotals);
+}
+
+// Adding up every flight's time takes a pass over the whole logbook: the window's first
+// screen, which the panel is painted with, goes first.
+void FlightTotalsPanel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!mPainted) {
+        mPainted = true;
+        QTimer::singleShot(0, this, &FlightTotalsPanel::showTotals);
+    }
 }
 
 QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
@@ -27,5 +39,6 @@ QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
 
 void FlightTotalsPanel::showTotals()
 {
-    setText(text(mFlights.rowCount(), mFlights.totalMinutes()));
+    const LogbookTotal total = mStore.total();
+    setText(text(total.flights, qint64(total.minutes)));
 }

@@ -2,22 +2,26 @@
 
 #include <QLabel>
 
-class FlightTableModel;
+class FlightStore;
 
 // The status bar's panel beside today's date: how many flights the logbook holds and their
-// total time, "1 234 vols · 2 345 h 07 min", added up from the grid's own rows whenever they
-// change (add, edit, delete, restore, import).
+// total time, "1 234 vols · 2 345 h 07 min", as the store keeps them, told once the window is
+// up and again at each change (add, edit, delete, restore, import).
 class FlightTotalsPanel : public QLabel
 {
     Q_OBJECT
 
 public:
-    FlightTotalsPanel(const FlightTableModel &flights, QWidget *parent = nullptr);
+    explicit FlightTotalsPanel(const FlightStore &store, QWidget *parent = nullptr);
 
     static QString text(qint64 flights, qint64 minutes);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showTotals();
 
-    const FlightTableModel &mFlights;
+    const FlightStore &mStore;
+    bool mPainted = false;
 };

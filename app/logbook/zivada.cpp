@@ -59,6 +59,7 @@ Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     , mChildren(children)
 {
     ui.setupUi(this);
+    fixRowHeight();
     mModel = new FlightTableModel(mStore, this);
     ui.MSFlexGrid1->setModel(mModel);
     ui.MSFlexGrid1->setItemDelegate(new ClippedTextToolTip(ui.MSFlexGrid1));
@@ -69,7 +70,7 @@ Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     today->setObjectName(QStringLiteral("StatusBarPanel1"));
     today->setMinimumWidth(1764 / twipsPerPixel);
     ui.StatusBar->addWidget(today);
-    ui.StatusBar->addWidget(new FlightTotalsPanel(*mModel));
+    ui.StatusBar->addWidget(new FlightTotalsPanel(mStore));
 
     connect(ui.MSFlexGrid1, &QTableView::clicked, this, &Zivada::gridClicked);
     connect(ui.MSFlexGrid1, &QTableView::doubleClicked, this, &Zivada::gridDoubleClicked);
@@ -190,7 +191,15 @@ void Zivada::sizeColumns()
         ui.MSFlexGrid1->setColumnWidth(
             column, std::max(columnTwips[column] / twipsPerPixel, textWidth + 12));
     }
-    ui.MSFlexGrid1->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+}
+
+// Set while the grid has no row yet: the header then has no section to tell one by one, and
+// rows of one fixed height cost nothing to lay out however many there are.
+void Zivada::fixRowHeight()
+{
+    QHeaderView *rows = ui.MSFlexGrid1->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(rows->font()).height() + 4);
 }
 
 bool Zivada::gridHoldsFlights() const
@@ -275,11 +284,7 @@ bool Zivada::takeSelectedNum()
     const QModelIndex current = ui.MSFlexGrid1->currentIndex();
     if (!gridHoldsFlights() || !current.isValid() || current.column() != 0)
         return false;
-    bool isNumber = false;
-    const qint64 num = mModel->data(current).toLongLong(&isNumber);
-    if (!isNumber)
-        return false;
-    mSelectedNum = num;
+    mSelectedNum = mModel->numAt(current.row());
     return true;
 }
 

@@ -55,6 +55,7 @@ private:
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
     void sizeColumns();
+    void fixRowHeight();
 
     void editFlight();
     void newFlight();

@@ -216,26 +216,66 @@ TEST_F(FlightStoreTest, ALogbookDeletedOrReplacedSinceOpeningIsNamedSoAndLeftAlo
         TempProgramFolder::rowsOf(folder.path() + QStringLiteral("/ancien.mdb"), flightsInFile)
             .isEmpty());
 }
-TEST_F(FlightStoreTest, GridRowsListNewestFirstWithTheFieldsInTableOrder)
+// The grid's order is the date index's: no date first, then earlier dates, equal dates by
+// number; a flight's place is counted from the flights after it.
+TEST_F(FlightStoreTest, DateOrderAndPlacesComeFromTheDateIndex)
 {
-    EXPECT_EQ(store.flightRows().rowCount(), 0);
-    EXPECT_EQ(store.flightRows().columnCount(), 8);
     folder.addFlight(QDate(2020, 5, 1), "F-A", "DR400", "Club", 60, "S");
     folder.addFlight(QDate(2024, 1, 9), "F-B", "C152", "Club", 45, "D");
     folder.addFlight(QDate(1999, 12, 31), "F-C", "PA28", "Club", 30, "S");
+    folder.addFlight(QDate(2020, 5, 1), "F-D", "DR400", "Club", 20, "S");
+    folder.exec("INSERT INTO Tbl_Vols (Avion) VALUES ('sans date')");
 
-    const FlightRows rows = store.flightRows();
-    QList<qint64> nums;
+    const std::vector<qint64> nums = store.flightNumsByDate();
+    EXPECT_EQ(nums, (std::vector<qint64>{5, 3, 1, 4, 2}));
+    for (size_t place = 0; place < nums.size(); ++place)
+        EXPECT_EQ(store.flightsAfter(nums[place]), qint64(nums.size() - 1 - place)) << place;
+}
+
+TEST_F(FlightStoreTest, RowsAreReadByNumberWithEveryColumn)
+{
+    folder.addFlight(QDate(2020, 5, 1), "F-A", "DR400", "Club", 60, "S");
+    folder.addFlight(QDate(2024, 1, 9), "F-B", "C152", "Club", 45, "D");
+
+    const FlightRows rows = store.flightRows({2, 99, 1});
     QStringList names;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        nums << rows.rowId(row);
     for (int column = 0; column < rows.columnCount(); ++column)
         names << rows.columnName(column);
-    EXPECT_EQ(nums, (QList<qint64>{2, 1, 3}));
     EXPECT_EQ(names, QStringList({"Num", "Date", "Avion", "Type", "Société", "Durée", "Vol",
                                   "Commentaires"}));
+    ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(rows.value(0, 1), QVariant("2024-01-09"));
-    EXPECT_EQ(store.flightRow(1).value(0, 5), QVariant(qlonglong(60)));
+    EXPECT_TRUE(rows.value(1, 2).isNull()) << "a flight that is gone shows empty";
+    EXPECT_EQ(rows.value(2, 5), QVariant(qlonglong(60)));
+    EXPECT_EQ(store.flightRows({}).columnCount(), 8);
+}
+
+// The status bar's total is read once, then moved by what each written flight counts for, as
+// the engine's TOTAL() counts it; a bulk add reads it again.
+TEST_F(FlightStoreTest, TotalIsKeptByDifferenceAsFlightsAreWritten)
+{
+    folder.addFlight(QDate(2020, 5, 1), "F-A", "DR400", "Club", 60, "S");
+    folder.exec("INSERT INTO Tbl_Vols (\"Durée\") VALUES ('30 min')");
+    const auto total = [this] {
+        const LogbookTotal kept = store.total();
+        const LogbookTotal read = FlightStore(folder.databasePath()).total();
+        EXPECT_EQ(kept.flights, read.flights);
+        EXPECT_EQ(kept.minutes, read.minutes);
+        return std::pair{kept.flights, kept.minutes};
+    };
+    EXPECT_EQ(total(), (std::pair<qint64, double>{2, 90}));
+
+    FlightRecord flight = lesson;
+    flight.duree = qint64(45);
+    const qint64 num = store.addFlight(flight);
+    EXPECT_EQ(total(), (std::pair<qint64, double>{3, 135}));
+    flight.duree = QVariant();
+    store.updateFlight(num, flight);
+    EXPECT_EQ(total(), (std::pair<qint64, double>{3, 90}));
+    store.removeFlight(num);
+    EXPECT_EQ(total(), (std::pair<qint64, double>{2, 90}));
+    store.addFlights({lesson});
+    EXPECT_EQ(total(), (std::pair<qint64, double>{3, 145}));
 }
 
 TEST_F(FlightStoreTest, PeriodBoundsAreInclusive)
@@ -277,7 +317,7 @@ TEST(LogbookNameTest, FileNameIsFoundWhateverItsCase)
     folder.addFlight(QDate(2020, 1, 1), "F-A", "DR400", "Club", 60, "S");
     ASSERT_TRUE(QFile::rename(folder.databasePath(), folder.path() + "/ZIVADA.MDB"));
     EXPECT_EQ(ProgramFolder::databasePath(), folder.path() + "/ZIVADA.MDB");
-    EXPECT_EQ(FlightStore(ProgramFolder::databasePath()).flightRows().rowCount(), 1);
+    EXPECT_EQ(FlightStore(ProgramFolder::databasePath()).flightNumsByDate().size(), 1u);
 }
 
 QByteArray checksum(const QString &path)

@@ -457,7 +457,7 @@ TEST_F(ZivadaTest, DeleteKeyOnAnyCellAsksTheSameQuestionForThatFlightAndTheTotal
     openLogbook();
     auto *totals = logbook->statusBar()->findChild<QLabel *>("StatusBarTotals");
     ASSERT_NE(totals, nullptr);
-    EXPECT_EQ(totals->text(), FlightTotalsPanel::text(2, 125));
+    QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(2, 125));
 
     clickCell(0, 4);
     recorder.answerNext(MsgAnswer::No);

@@ -77,14 +77,54 @@ std::optional<QVariantList> FlightStore::firstRow(const QString &sql,
     return row;
 }
 
-FlightRows FlightStore::flightRows() const
+std::vector<qint64> FlightStore::flightNumsByDate() const
 {
-    return FlightRows::read(mConnection->file());
+    SqliteStatement select(mConnection->file(),
+                           QStringLiteral("SELECT rowid FROM Tbl_Vols ORDER BY Date, rowid"));
+    std::vector<qint64> nums;
+    while (select.step())
+        nums.push_back(sqlite3_column_int64(select.handle(), 0));
+    return nums;
 }
 
-FlightRows FlightStore::flightRow(qint64 num) const
+// Counted on the date index from the flight's own date, bound as it is stored: a recent
+// flight has few after it.
+qint64 FlightStore::flightsAfter(qint64 num) const
 {
-    return FlightRows::readFlight(mConnection->file(), num);
+    const auto date = firstRow(QStringLiteral("SELECT Date FROM Tbl_Vols WHERE rowid = ?"), {num});
+    if (!date)
+        return 0;
+    const QVariant stored = date->first();
+    const auto count = stored.isNull()
+                           ? firstRow(QStringLiteral("SELECT count(*) FROM Tbl_Vols WHERE Date IS "
+                                                     "NOT NULL OR rowid > ?"),
+                                      {num})
+                           : firstRow(QStringLiteral("SELECT count(*) FROM Tbl_Vols WHERE Date > "
+                                                     "?1 OR (Date = ?1 AND rowid > ?2)"),
+                                      {stored, num});
+    return count->first().toLongLong();
+}
+
+FlightRows FlightStore::flightRows(const std::vector<qint64> &nums) const
+{
+    return FlightRows::read(mConnection->file(), nums);
+}
+
+LogbookTotal FlightStore::total() const
+{
+    if (!mTotal) {
+        const auto row =
+            firstRow(QStringLiteral("SELECT count(*), total(\"Durée\") FROM Tbl_Vols"), {});
+        mTotal = LogbookTotal{row->at(0).toLongLong(), row->at(1).toDouble()};
+    }
+    return *mTotal;
+}
+
+double FlightStore::minutesOf(qint64 num) const
+{
+    return firstRow(QStringLiteral("SELECT total(\"Durée\") FROM Tbl_Vols WHERE rowid = ?"), {num})
+        ->first()
+        .toDouble();
 }
 
 std::optional<FlightRecord> FlightStore::flight(qint64 num) const
@@ -173,9 +213,30 @@ void FlightStore::announce(const std::function<void()> &notify)
     }
 }
 
+FlightStore::Written FlightStore::writeFlight(Change change, qint64 num, const QString &sql,
+                                              const QVariantList &values)
+{
+    Written written{};
+    double before = 0, after = 0;
+    inTransaction([&] {
+        if (mTotal && change != Change::Added)
+            before = minutesOf(num);
+        SqliteStatement(mConnection->file(), sql).run(values);
+        sqlite3 *handle = mConnection->file().handle();
+        written = {sqlite3_changes(handle), sqlite3_last_insert_rowid(handle)};
+        if (mTotal && change != Change::Removed)
+            after = minutesOf(change == Change::Added ? written.rowId : num);
+    });
+    if (mTotal && written.changed > 0) {
+        mTotal->minutes += after - before;
+        mTotal->flights += change == Change::Added ? 1 : change == Change::Removed ? -1 : 0;
+    }
+    return written;
+}
+
 qint64 FlightStore::addFlight(const FlightRecord &flight)
 {
-    const qint64 num = write(insertFlight, flightValues(flight)).rowId;
+    const qint64 num = writeFlight(Change::Added, 0, insertFlight, flightValues(flight)).rowId;
     announce([&] { emit flightAdded(num); });
     return num;
 }
@@ -187,15 +248,18 @@ void FlightStore::addFlights(const QList<FlightRecord> &flights)
         for (const FlightRecord &flight : flights)
             insert.run(flightValues(flight));
     });
+    mTotal.reset();
     announce([&] { emit everythingChanged(); });
 }
 
 void FlightStore::updateFlight(qint64 num, const FlightRecord &flight)
 {
     const int changed =
-        write(QStringLiteral("UPDATE Tbl_Vols SET Date = ?, Avion = ?, Type = ?, \"Société\" = ?, "
-                             "\"Durée\" = ?, Vol = ?, Commentaires = ? WHERE Num = ?"),
-              flightValues(flight) << num)
+        writeFlight(Change::Changed, num,
+                    QStringLiteral("UPDATE Tbl_Vols SET Date = ?, Avion = ?, Type = ?, "
+                                   "\"Société\" = ?, \"Durée\" = ?, Vol = ?, Commentaires = ? "
+                                   "WHERE Num = ?"),
+                    flightValues(flight) << num)
             .changed;
     if (changed == 0)
         throw EngineError(noCurrentRecord);
@@ -204,7 +268,9 @@ void FlightStore::updateFlight(qint64 num, const FlightRecord &flight)
 
 bool FlightStore::removeFlight(qint64 num)
 {
-    if (write(QStringLiteral("DELETE FROM Tbl_Vols WHERE Num = ?"), {num}).changed == 0)
+    if (writeFlight(Change::Removed, num, QStringLiteral("DELETE FROM Tbl_Vols WHERE Num = ?"),
+                    {num})
+            .changed == 0)
         return false;
     announce([&] { emit flightRemoved(num); });
     return true;
@@ -219,6 +285,7 @@ void FlightStore::replaceContents(const QString &sourcePath)
         DatabaseCopy::replaceContents(source, mConnection->file(),
                                       LogbookConnection::busyTimeoutMs);
     }
+    mTotal.reset();
     announce([&] { emit everythingChanged(); });
 }
 

@@ -18,6 +18,14 @@
 
 class LogbookConnection;
 
+// How many flights the logbook holds and their minutes, as the engine's TOTAL() adds them up
+// (Null adds nothing, a text adds the number it begins with).
+struct LogbookTotal
+{
+    qint64 flights = 0;
+    double minutes = 0;
+};
+
 // The one way to the logbook's flights and aircraft register: every read a window makes and
 // every write, each with bound values. Each write runs in a transaction of its own and is then
 // announced: which flight was added, changed or removed, or that everything changed after a
@@ -35,10 +43,16 @@ public:
 
     const QString &path() const;
 
-    // Every flight, newest date first, held compactly for the grid.
-    FlightRows flightRows() const;
-    // The one flight numbered num in the columns of flightRows(); no row when there is none.
-    FlightRows flightRow(qint64 num) const;
+    // The number of every flight in the grid's order read backwards: earlier dates first, and
+    // among equal dates the lower number first. The date index alone answers it.
+    std::vector<qint64> flightNumsByDate() const;
+    // How many flights that order puts after the flight numbered num.
+    qint64 flightsAfter(qint64 num) const;
+    // The flights numbered `nums`, in that order, with every column; a number no flight has
+    // gives a row of Nulls.
+    FlightRows flightRows(const std::vector<qint64> &nums) const;
+    // Read once, then kept by difference as the store writes each flight.
+    LogbookTotal total() const;
     // A flight by its Num, with its date as a QDate where the stored text is one.
     std::optional<FlightRecord> flight(qint64 num) const;
     // Every flight in the order of their numbers, each field as stored.
@@ -99,6 +113,13 @@ private:
     void inTransaction(const std::function<void()> &writes);
     // Runs one write statement in a transaction of its own.
     Written write(const QString &sql, const QVariantList &values);
+    enum class Change { Added, Changed, Removed };
+    // Runs a write statement on one flight (num, or the one an INSERT adds) in a transaction of
+    // its own, and moves the total by what the flight counted for before and after it.
+    Written writeFlight(Change change, qint64 num, const QString &sql, const QVariantList &values);
+    // What one flight adds to the total's minutes; nothing when there is no such flight.
+    double minutesOf(qint64 num) const;
 
     std::unique_ptr<LogbookConnection> mConnection;
+    mutable std::optional<LogbookTotal> mTotal;
 };

@@ -4,13 +4,11 @@
 #include "data/store/hourstotal.h"
 
 #include <functional>
-#include <optional>
-#include <QByteArrayView>
 #include <QDate>
 #include <vector>
 
 class SqliteFile;
-class SqliteStatement;
+struct sqlite3_value;
 
 struct YearHours
 {
@@ -18,7 +16,8 @@ struct YearHours
     qint64 minutes = 0;
 };
 
-// The sums the totals window and the yearly chart show, each one pass over the table.
+// The sums the totals window and the yearly chart show, each one pass of the engine over the
+// table, which hands each flight of the period to a function of ours where it holds it.
 class FlightTotals
 {
 public:
@@ -32,14 +31,9 @@ public:
     static std::vector<YearHours> yearly(SqliteFile &logbook, const QDate &start, int currentYear);
 
 private:
-    // Steps the flights of a period that meet a further condition, looking at each where the
-    // engine holds it.
+    using EachFlight = std::function<bool(sqlite3_value **columns)>;
+    // Hands each flight of the period, with the columns named, to `eachFlight`, which says
+    // false to stop the pass on a value it cannot count.
     static void walkPeriod(SqliteFile &logbook, const char *columns, const char *condition,
-                           const QDate &start, const QDate &end,
-                           const std::function<void(SqliteStatement &)> &eachRow);
-    // The minutes of a flight's "Durée" column: Null adds nothing, a real is rounded, a text
-    // must be a whole number.
-    static qint64 durationMinutes(const SqliteStatement &row, int column);
-    // A text column of the current row, or nothing for Null.
-    static std::optional<QByteArrayView> text(const SqliteStatement &row, int column);
+                           const QDate &start, const QDate &end, const EachFlight &eachFlight);
 };
