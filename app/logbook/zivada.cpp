@@ -184,7 +184,9 @@ void Zivada::buildToolbar()
                                               &mCalcControlProblem);
     if (mCalcControl) {
         mCalcControl->setObjectName(QStringLiteral("QelCbCalc"));
-        placeInToolbar(mCalcControl, QRect(6000, 30, 1335, 315));
+        // As wide as the calculator that drops below it (2415 twips rather than 1335), so that
+        // the messages it shows in the box, the division's first, read whole at a readable size.
+        placeInToolbar(mCalcControl, QRect(6000, 30, 2415, 315));
     }
 }
 
