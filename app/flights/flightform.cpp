@@ -55,12 +55,17 @@ void FlightForm::useControls(const Controls &controls)
     connect(duration, &QLineEdit::textChanged, this, &FlightForm::showDurationHours);
 }
 
-// Minutes typed are read back as hours, so that "130" is not taken for 1 h 30.
+// Minutes typed are read back as hours, so that "130" is not taken for 1 h 30. Beyond what the
+// label holds (a thousand hours), the text ends in "…" and the tool tip says it whole.
 void FlightForm::showDurationHours()
 {
     const std::optional<qint64> minutes = Duration::minutes(mControls.Text5->text());
-    mControls.DureeHeures->setText(minutes ? QStringLiteral("= ") + Duration::hoursText(*minutes)
-                                           : QString());
+    const QString hours =
+        minutes ? QStringLiteral("= ") + Duration::hoursText(*minutes) : QString();
+    QLabel *label = mControls.DureeHeures;
+    const QString shown = label->fontMetrics().elidedText(hours, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == hours ? QString() : hours);
 }
 
 // A combo box's text is the user's own: nothing completes it, Enter adds nothing to the list,

@@ -156,7 +156,10 @@ TEST_F(AjoutTest, TheDurationTakesDigitsAndBackspaceOnlyAndShowsItsHours)
     type(text5(), "0");
     EXPECT_EQ(text5()->text(), QString("130"));
     EXPECT_EQ(hours->text(), QString("= 2 h 10"));
-    EXPECT_LE(hours->sizeHint().width(), hours->width());
+    text5()->setText("59999");
+    EXPECT_EQ(hours->text(), QString("= 999 h 59"));
+    EXPECT_LE(hours->sizeHint().width(), hours->width()) << "whole up to a thousand hours";
+    text5()->setText("130");
     QTest::keyClick(text5(), Qt::Key_Backspace);
     QTest::keyClick(text5(), Qt::Key_Backspace);
     EXPECT_EQ(hours->text(), QString("= 0 h 01"));
