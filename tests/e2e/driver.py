@@ -35,6 +35,8 @@ Scenario (unittest.TestCase)
 
 Program
     window(title) -> Node        waits for a shown window of that title
+    window_showing(text) -> Node or None  a shown window with a text box reading `text` (for
+                                 a window without a title)
     windows() -> [Node]          the shown windows (frames, dialogs, boxes)
     wait(check, what)            wait_until, but fails at once if the program ends
     box() -> Box                 waits for a message box with its text and buttons
@@ -537,6 +539,12 @@ class Program:
                     return node
             return None
         return wait_until(shown, f"the window {title!r}", timeout)
+
+    def window_showing(self, text):
+        for window in self.windows():
+            if any(box.text == text for box in window.find_all(pyatspi.ROLE_TEXT)):
+                return window
+        return None
 
     def box(self, timeout=None):
         def ready():

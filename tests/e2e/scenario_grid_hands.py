@@ -4,17 +4,10 @@ flight for editing; the Delete key on another flight's aircraft asks the usual q
 deletes it on "Oui"; the status bar counts the flights and their time all along."""
 
 import driver
-from driver import BUTTON, LABEL, TABLE, TEXT, flight, run
+from driver import BUTTON, LABEL, TABLE, flight, run
 
 
 class GridHands(driver.Scenario):
-    @staticmethod
-    def window_showing(app, text):
-        for window in app.windows():
-            if any(box.text == text for box in window.find_all(TEXT)):
-                return window
-        return None
-
     def test_double_click_edits_and_delete_key_deletes_the_flight_of_the_row(self):
         app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],
                          flights=[flight("2024-05-01", duree=45, commentaires="Navigation"),
@@ -28,7 +21,7 @@ class GridHands(driver.Scenario):
         run("xdotool", "mousemove", "--sync", str(cell.x + cell.width // 2),
             str(cell.y + cell.height // 2), "click", "--repeat", "2", "--delay", "80", "1")
         app.wait(lambda: not logbook.enabled, "the edit form open")
-        form = app.wait(lambda: self.window_showing(app, "Navigation"), "the form of flight 1")
+        form = app.wait(lambda: app.window_showing("Navigation"), "the form of flight 1")
         form.find("Annuler", BUTTON).click()
         app.wait(lambda: logbook.enabled, "the logbook released")
 

@@ -60,7 +60,7 @@ class PilotHands(driver.Scenario):
         # The June flight chosen and opened; a day beyond June kept until the date is whole.
         app.wait(lambda: grid.focused, "the grid to have the focus again")
         app.key("ctrl+Home", "Return", "Return")
-        form = app.wait(lambda: self.window_showing(app, "Tours de piste"), "the edit form")
+        form = app.wait(lambda: app.window_showing("Tours de piste"), "the edit form")
         date = form.find("Date")
         app.wait(lambda: date.focused, "the date to have the focus")
         app.type("31122025")
@@ -128,13 +128,6 @@ class PilotHands(driver.Scenario):
             return table.x + table.width - (comments.x + comments.width) < 24
         app.wait(comments_reach_the_right_edge, "the comments to fill the grid's width")
         self.assertGreater(grid.cell_extents(0, 7).width, 700)
-
-    @staticmethod
-    def window_showing(app, text):
-        for window in app.windows():
-            if any(box.text == text for box in window.find_all(TEXT)):
-                return window
-        return None
 
 
 if __name__ == "__main__":
