@@ -145,9 +145,9 @@ bool Avions::modifyAircraft()
     const std::optional<RegisteredAircraft> shown = mBrowser.current();
     if (!shown)
         return false;
-    const bool sameRegistration =
+    const bool registrationKept =
         AircraftBrowser::sameRegistration(ui.Avion->text(), shown->aircraft.avion.toString());
-    if (!sameRegistration && !registrationConfirmed())
+    if (!registrationKept && !registrationConfirmed())
         return false;
     if (!write([&] { mStore.updateAircraft(shown->rowId, typedAircraft()); }))
         return false;

@@ -1,5 +1,6 @@
 #include "aircraft/registerlayout.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>

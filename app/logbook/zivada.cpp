@@ -216,17 +216,15 @@ void Zivada::loadWindow()
 void Zivada::placeForFirstStart()
 {
     const int menuHeight = menuBar()->sizeHint().height();
-    QSize size(clientWidth, clientHeight);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        resize(size.width(), menuHeight + size.height());
-        return;
-    }
-    const QRect available = screen->availableGeometry();
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(0, 0, clientWidth, menuHeight + clientHeight);
     const qreal scale = std::max(1.0, std::min(available.width() * 2.0 / 3 / clientWidth,
                                                available.height() * 2.0 / 3 / clientHeight));
-    size = (QSizeF(size) * scale).toSize().boundedTo(available.size() - QSize(0, menuHeight));
-    resize(size.width(), menuHeight + size.height());
+    const QSize client = (QSizeF(clientWidth, clientHeight) * scale)
+                             .toSize()
+                             .boundedTo(available.size() - QSize(0, menuHeight));
+    resize(client.width(), menuHeight + client.height());
     move(available.center() - rect().center());
 }
 
@@ -333,9 +331,7 @@ bool Zivada::gridKeyPressed(const QKeyEvent &key)
 // A flight's row stands for its Num cell: the commands then run on that flight.
 void Zivada::chooseFlightOfRow(const QModelIndex &index)
 {
-    const QModelIndex num = mModel->index(index.row(), numColumn);
-    ui.MSFlexGrid1->setCurrentIndex(num);
-    gridClicked(num);
+    chooseNumCell(mModel->index(index.row(), numColumn));
 }
 
 void Zivada::gridDoubleClicked(const QModelIndex &index)

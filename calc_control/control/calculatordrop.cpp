@@ -114,7 +114,8 @@ void CalculatorDrop::showDisplay(const QString &display)
     }
     if (mTextBox.font() != font)
         mTextBox.setFont(font);
-    mTextBox.setText(display);
+    if (mTextBox.text() != display)
+        mTextBox.setText(display);
 }
 
 // The width a line edit gives its text: inside its frame, its margins and the room it keeps
