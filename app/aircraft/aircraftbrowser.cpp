@@ -1,5 +1,6 @@
 #include "aircraft/aircraftbrowser.h"
 
+#include "aircraft/aircraftcheck.h"
 #include "data/store/flightstore.h"
 
 #include <algorithm>
@@ -58,4 +59,19 @@ void AircraftBrowser::appendAndShow(qint64 rowId)
 {
     mAircraft.push_back({rowId, mStore.registeredAircraft(rowId).value_or(AircraftRecord{})});
     moveTo(count() - 1);
+}
+
+bool AircraftBrowser::holdsRegistration(const QString &registration) const
+{
+    const std::optional<RegisteredAircraft> shown = current();
+    return std::any_of(mAircraft.cbegin(), mAircraft.cend(), [&](const RegisteredAircraft &other) {
+        return (!shown || other.rowId != shown->rowId) &&
+               sameRegistration(other.aircraft.avion.toString(), registration);
+    });
+}
+
+bool AircraftBrowser::sameRegistration(const QString &left, const QString &right)
+{
+    return AircraftCheck::trimSpaces(left).compare(AircraftCheck::trimSpaces(right),
+                                                   Qt::CaseInsensitive) == 0;
 }

@@ -33,6 +33,11 @@ public:
     void startNew();
     void cancelNew();
 
+    // Whether an aircraft of the register other than the current one has that registration.
+    bool holdsRegistration(const QString &registration) const;
+    // Registrations as a pilot reads them: without the spaces around, in any case.
+    static bool sameRegistration(const QString &left, const QString &right);
+
     // After the window wrote the current aircraft: shows what the store now holds.
     void refreshCurrent();
     // After the window added an aircraft: it joins the end and is shown.

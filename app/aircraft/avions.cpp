@@ -2,6 +2,7 @@
 
 #include "aircraft/aircraftcheck.h"
 #include "aircraft/aircraftpicture.h"
+#include "aircraft/registerlayout.h"
 #include "data/store/flightstore.h"
 #include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
@@ -11,30 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
-
-namespace {
-// The form is laid out in pixels of the classic 8-point dialog font, whose average character
-// is 6 by 13 pixels. Scale it to the font in use, keeping the arrangement, and widen a label
-// whose text would still be clipped.
-void fitToFont(QWidget *frame)
-{
-    const QFontMetricsF metrics(frame->font());
-    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const qreal sx = std::max(1.0, metrics.horizontalAdvance(alphabet) / alphabet.size() / 6.0);
-    const qreal sy = std::max(1.0, metrics.height() / 13.0);
-    const auto scaled = [sx, sy](const QRect &r) {
-        return QRect(qRound(r.x() * sx), qRound(r.y() * sy), qRound(r.width() * sx),
-                     qRound(r.height() * sy));
-    };
-    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QRect geometry = scaled(child->geometry());
-        if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().isEmpty())
-            geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
-        child->setGeometry(geometry);
-    }
-    frame->setFixedSize(scaled(QRect(QPoint(), frame->minimumSize())).size());
-}
-} // namespace
 
 Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
     : QDialog(parent)
@@ -47,7 +24,8 @@ Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    fitToFont(ui.Frame);
+    new RegisterLayout(*ui.Frame, {ui.Avion, ui.TypeAvion, ui.Société, ui.DataPlane},
+                       {ui.Image1, ui.Command});
     ui.Command->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui.Image1->setPixmap(AircraftPicture::pixmap(std::min(ui.Image1->width(), ui.Image1->height()),
                                                  palette().color(QPalette::WindowText)));
@@ -56,6 +34,7 @@ Avions::Avions(FlightStore &store, QWidget *logbook, QWidget *parent)
 
     connect(&mBrowser, &AircraftBrowser::currentChanged, this, &Avions::showCurrent);
     ui.DataPlane->setBrowser(&mBrowser);
+    ui.DataPlane->setMoveGuard([this] { return mayLeaveAircraft(); });
     buildMenus();
 
     loadWindow();
@@ -138,7 +117,8 @@ void Avions::editMenuClicked(int index)
         modifyAircraft();
         break;
     case EditNew:
-        newAircraft();
+        if (mayLeaveAircraft())
+            newAircraft();
         break;
     case EditAdd:
         addAircraft();
@@ -154,18 +134,25 @@ void Avions::editMenuClicked(int index)
     }
 }
 
-void Avions::modifyAircraft()
+bool Avions::modifyAircraft()
 {
     VérifAvions();
     if (mAircraftInvalid == 1) {
         ui.Avion->setFocus();
         mAircraftInvalid = 0;
-        return;
+        return false;
     }
     const std::optional<RegisteredAircraft> shown = mBrowser.current();
-    if (!shown || !write([&] { mStore.updateAircraft(shown->rowId, typedAircraft()); }))
-        return;
+    if (!shown)
+        return false;
+    const bool registrationKept =
+        AircraftBrowser::sameRegistration(ui.Avion->text(), shown->aircraft.avion.toString());
+    if (!registrationKept && !registrationConfirmed())
+        return false;
+    if (!write([&] { mStore.updateAircraft(shown->rowId, typedAircraft()); }))
+        return false;
     mBrowser.refreshCurrent();
+    return true;
 }
 
 void Avions::newAircraft()
@@ -174,20 +161,54 @@ void Avions::newAircraft()
     mBrowser.startNew();
 }
 
-void Avions::addAircraft()
+bool Avions::addAircraft()
 {
     VérifAvions();
     if (mAircraftInvalid == 1) {
         ui.Avion->setFocus();
-        return;
+        return false;
     }
+    if (!registrationConfirmed())
+        return false;
     qint64 rowId = 0;
     if (!write([&] { rowId = mStore.addAircraft(typedAircraft()); }))
-        return;
+        return false;
     // The new aircraft joins the end of those browsed, whatever its registration.
     mBrowser.appendAndShow(rowId);
     setBrowsingState();
     ui.Avion->setFocus();
+    return true;
+}
+
+// A registration the register already holds makes the flight forms take the type and owner of
+// whichever comes first: the user says whether this one is meant. No goes back to the boxes.
+bool Avions::registrationConfirmed()
+{
+    if (!mBrowser.holdsRegistration(ui.Avion->text()))
+        return true;
+    const MsgAnswer answer = MessageBox::show(
+        QStringLiteral("Cet avion est déjà dans le registre. L'enregistrer quand même ?"),
+        MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgAnswer::Yes)
+        return true;
+    ui.Avion->setFocus();
+    return false;
+}
+
+// Typing not yet saved is never dropped without a word: Oui saves it (through VérifAvions, so
+// the register may stay on it), Non drops it, Annuler stays.
+bool Avions::mayLeaveAircraft()
+{
+    if (typedEntry() == mShownEntry)
+        return true;
+    const MsgAnswer answer =
+        MessageBox::show(QStringLiteral("Enregistrer les modifications de cet avion ?"),
+                         MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgAnswer::No)
+        return true;
+    if (answer != MsgAnswer::Yes)
+        return false;
+    return mBrowser.isAddingNew() ? addAircraft() : modifyAircraft();
 }
 
 void Avions::cancelNewAircraft()
@@ -230,14 +251,21 @@ void Avions::showLastOrStartNew()
 void Avions::showCurrent()
 {
     const AircraftRecord shown = mBrowser.current().value_or(RegisteredAircraft{}).aircraft;
-    ui.Avion->setText(shown.avion.toString());
-    ui.TypeAvion->setText(shown.typeAvion.toString());
-    ui.Société->setText(shown.societe.toString());
+    mShownEntry = {shown.avion.toString(), shown.typeAvion.toString(), shown.societe.toString()};
+    ui.Avion->setText(mShownEntry.avion);
+    ui.TypeAvion->setText(mShownEntry.typeAvion);
+    ui.Société->setText(mShownEntry.societe);
+}
+
+AircraftEntry Avions::typedEntry() const
+{
+    return {ui.Avion->text(), ui.TypeAvion->text(), ui.Société->text()};
 }
 
 AircraftRecord Avions::typedAircraft() const
 {
-    return {ui.Avion->text(), ui.TypeAvion->text(), ui.Société->text()};
+    const AircraftEntry typed = typedEntry();
+    return {typed.avion, typed.typeAvion, typed.societe};
 }
 
 bool Avions::write(const std::function<void()> &write)
@@ -247,6 +275,8 @@ bool Avions::write(const std::function<void()> &write)
 
 void Avions::done(int result)
 {
+    if (!mayLeaveAircraft())
+        return;
     releaseLogbook();
     QDialog::done(result);
 }

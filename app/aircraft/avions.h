@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/aircraftbrowser.h"
+#include "aircraft/aircraftcheck.h"
 #include "data/store/aircraftrecord.h"
 #include "ui_avions.h"
 
@@ -10,11 +11,13 @@
 class FlightStore;
 
 // The aircraft register: one aircraft at a time from Tbl_Avions, edited, added, cancelled and
-// deleted through the Edition menu, each save checked by VérifAvions. The logbook window given
-// at construction stays disabled until the register is left, whatever the way out (Quitter, the
-// picture button, the close button). Leaving drops typing not yet saved, as moving with the
-// navigation bar does: nothing reaches the file without passing VérifAvions. Escape is no way
-// out: the register has no cancel button, and a stray Escape would drop a new aircraft. The
+// deleted through the Edition menu, each save checked by VérifAvions; a registration already in
+// the register is saved only when the user says so. The logbook window given at construction
+// stays disabled until the register is left, whatever the way out (Quitter, the picture button,
+// the close button). Leaving, or moving with the navigation bar, with typing not yet saved asks
+// whether to save it first: nothing reaches the file without passing VérifAvions, and nothing
+// typed is dropped without a word. Escape is no way out: the register has no cancel button, and
+// a stray Escape would drop a new aircraft. The window grows wider with its boxes. The
 // aircraft are read and written through the store; a busy logbook keeps what was typed.
 class Avions : public QDialog
 {
@@ -50,12 +53,16 @@ private:
     void showLastOrStartNew();
     void showCurrent();
 
-    void modifyAircraft();
+    // Each save is true once the aircraft is written.
+    bool modifyAircraft();
     void newAircraft();
-    void addAircraft();
+    bool addAircraft();
+    bool registrationConfirmed();
+    bool mayLeaveAircraft();
     void cancelNewAircraft();
     void deleteAircraft();
     void releaseLogbook();
+    AircraftEntry typedEntry() const;
     AircraftRecord typedAircraft() const;
     // Runs a write through the store; false when the logbook could not be written.
     bool write(const std::function<void()> &write);
@@ -66,4 +73,5 @@ private:
     QPointer<QWidget> mLogbook;
     QList<QAction *> mEditItems;
     int mAircraftInvalid = 0;
+    AircraftEntry mShownEntry; // what the boxes showed before any typing
 };

@@ -73,9 +73,16 @@ void NavigationBar::setBrowser(AircraftBrowser *browser)
     updateState();
 }
 
+void NavigationBar::setMoveGuard(std::function<bool()> mayMove)
+{
+    mMayMove = std::move(mayMove);
+}
+
 void NavigationBar::move(Move move)
 {
     if (mBrowser->isAddingNew() || mBrowser->count() == 0)
+        return;
+    if (mMayMove && !mMayMove())
         return;
     const int position = mBrowser->position();
     switch (move) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <QFrame>
 
 class AircraftBrowser;
 class QToolButton;
 
 // The register's navigation bar: first, previous, next and last aircraft, around an empty
-// caption. Moving drops whatever was typed in the boxes and not yet saved, since every save has
-// to pass the window's own checks. The moves stay on the aircraft (no position before the
-// first or after the last), and the whole bar is disabled while the register is empty or a new
-// aircraft is being entered.
+// caption. Before each move the window may keep the current aircraft (to ask about typing not
+// yet saved). The moves stay on the aircraft (no position before the first or after the last),
+// and the whole bar is disabled while the register is empty or a new aircraft is being entered.
 class NavigationBar : public QFrame
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
     explicit NavigationBar(QWidget *parent = nullptr);
 
     void setBrowser(AircraftBrowser *browser);
+    // Asked before each move; false stays on the current aircraft.
+    void setMoveGuard(std::function<bool()> mayMove);
 
     QToolButton *firstButton() const { return mFirst; }
     QToolButton *previousButton() const { return mPrevious; }
@@ -33,6 +35,7 @@ private:
     void updateState();
 
     AircraftBrowser *mBrowser = nullptr;
+    std::function<bool()> mMayMove;
     QToolButton *mFirst = nullptr;
     QToolButton *mPrevious = nullptr;
     QToolButton *mNext = nullptr;

@@ -14,7 +14,8 @@ Ajout::Ajout(QWidget &logbook, FlightStore &store)
     : FlightForm(logbook, store, QStringLiteral("connerie.wav"))
 {
     ui.setupUi(this);
-    useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7});
+    useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7,
+                 ui.DureeHeures, ui.Ajouter});
 
     connect(ui.Ajouter, &QPushButton::clicked, this, &Ajout::save);
     connect(ui.Annuler, &QPushButton::clicked, this, &Ajout::cancel);

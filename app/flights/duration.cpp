@@ -14,3 +14,8 @@ std::optional<qint64> Duration::minutes(const QString &text)
     }
     return value;
 }
+
+QString Duration::hoursText(qint64 minutes)
+{
+    return QStringLiteral("%1 h %2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}

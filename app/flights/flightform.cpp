@@ -10,9 +10,11 @@
 #include "widgets/keyasciifilter.h"
 
 #include <algorithm>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -45,8 +47,25 @@ void FlightForm::useControls(const Controls &controls)
     keepPicksOnly(controls.Combo2);
     connect(controls.Combo1, &QComboBox::activated, this, &FlightForm::showAircraftDetails);
     QLineEdit *duration = controls.Text5;
-    new KeyAsciiFilter(
-        duration, [duration](char16_t &keyAscii) { DigitKeyFilter(duration->text(), keyAscii); });
+    new KeyAsciiFilter(duration, [duration](char16_t &keyAscii) {
+        // Return is the form's: it saves.
+        if (keyAscii != u'\r')
+            DigitKeyFilter(duration->text(), keyAscii);
+    });
+    connect(duration, &QLineEdit::textChanged, this, &FlightForm::showDurationHours);
+}
+
+// Minutes typed are read back as hours, so that "130" is not taken for 1 h 30. Beyond what the
+// label holds (a thousand hours), the text ends in "…" and the tool tip says it whole.
+void FlightForm::showDurationHours()
+{
+    const std::optional<qint64> minutes = Duration::minutes(mControls.Text5->text());
+    const QString hours =
+        minutes ? QStringLiteral("= ") + Duration::hoursText(*minutes) : QString();
+    QLabel *label = mControls.DureeHeures;
+    const QString shown = label->fontMetrics().elidedText(hours, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == hours ? QString() : hours);
 }
 
 // A combo box's text is the user's own: nothing completes it, Enter adds nothing to the list,
@@ -117,7 +136,22 @@ FlightForm::DurationCheck FlightForm::checkDuration()
         refuseDuration();
         return DurationCheck::Refused;
     }
+    if (*minutes > Duration::longestUsual && !longDurationConfirmed())
+        return DurationCheck::Declined;
     return DurationCheck::Accepted;
+}
+
+// No back to the duration, selected, so that typing replaces it.
+bool FlightForm::longDurationConfirmed()
+{
+    const MsgAnswer answer = MessageBox::show(
+        QStringLiteral("Cette durée dépasse 24 heures. L'enregistrer quand même ?"),
+        MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgAnswer::Yes)
+        return true;
+    mControls.Text5->setFocus(Qt::OtherFocusReason);
+    mControls.Text5->selectAll();
+    return false;
 }
 
 void FlightForm::refuseDuration()
@@ -162,6 +196,18 @@ void FlightForm::closeEvent(QCloseEvent *event)
 {
     releaseLogbook();
     event->accept();
+}
+
+// Return in a field presses the save button; on a button, that button. The fields leave it to
+// the form once they have done with it (a typed date is settled first).
+void FlightForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto *focusedButton = qobject_cast<QAbstractButton *>(focusWidget());
+    (focusedButton ? focusedButton : mControls.saveButton)->click();
 }
 
 void FlightForm::mouseMoveEvent(QMouseEvent *event)

@@ -29,7 +29,8 @@ Modif::Modif(QWidget &logbook, FlightStore &store, qint64 num)
     ui.Modifier->setIconSize(QSize(24, 24));
     ui.Annuler->setIconSize(QSize(24, 24));
 
-    useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7});
+    useControls({ui.QelDate, ui.Combo1, ui.Label8, ui.Label9, ui.Text5, ui.Combo2, ui.Text7,
+                 ui.DureeHeures, ui.Modifier});
     ui.Text5->installEventFilter(this);
 
     connect(ui.Modifier, &QPushButton::clicked, this, &Modif::save);
@@ -81,6 +82,7 @@ void Modif::save()
 {
     switch (checkDuration()) {
     case DurationCheck::Refused:
+    case DurationCheck::Declined:
         return;
     case DurationCheck::NotANumber:
         reportSaveFailure();

@@ -38,6 +38,15 @@ dans Sauvegardes, puis le remplace. <b>Exporter les vols…</b> et <b>Importer d
 échangent les vols avec un tableur, en fichier CSV.</p>
 <p>L’emplacement du carnet et de ses sauvegardes est donné dans <b>? › À propos de
 Tarvelin</b>.</p>
+
+<h3>6. Au clavier</h3>
+<p><b>Ctrl+N</b> ajoute un vol, <b>Ctrl+Q</b> quitte, <b>F1</b> ouvre cette aide ; les menus
+s’ouvrent avec <b>Alt</b> et la lettre soulignée (<b>Alt+O</b> pour le menu <b>Outils</b>, qui
+reprend les boutons de la barre d’outils). Dans la grille, les flèches mènent à la case
+<b>Num</b> d’un vol : <b>Espace</b> ou <b>Entrée</b> le choisit, <b>Entrée</b> de nouveau
+l’ouvre dans « Modifier », <b>Suppr</b> le supprime, la touche <b>Menu</b> ou
+<b>Maj+F10</b> ouvre le menu Edition. Dans une date, <b>F4</b> ou <b>Alt+Bas</b> ouvre le
+calendrier. Dans un formulaire de vol, <b>Entrée</b> enregistre.</p>
 )";
 } // namespace
 

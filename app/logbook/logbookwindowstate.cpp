@@ -30,8 +30,11 @@ bool LogbookWindowState::restore()
 {
     const QSettings settings;
     const QStringList widths = settings.value(columnsKey).toStringList();
-    for (int column = 0; column < widths.size() && column < mGrid.model()->columnCount();
-         ++column) {
+    // A last column that takes the room the window leaves keeps no width of its own.
+    int columns = mGrid.model()->columnCount();
+    if (mGrid.horizontalHeader()->stretchLastSection())
+        --columns;
+    for (int column = 0; column < widths.size() && column < columns; ++column) {
         const int width = widths[column].toInt();
         if (width >= narrowestColumn)
             mGrid.setColumnWidth(column, width);

@@ -6,9 +6,10 @@
 class QMainWindow;
 class QTableView;
 
-// The logbook window's size, place, maximised state and column widths, kept in the user's
-// settings file and given back at the next start. Saved shortly after each change, since the
-// program ends at once on Quitter without closing its windows.
+// The logbook window's size, place, maximised state and column widths (but the last column's,
+// which takes the room the window leaves), kept in the user's settings file and given back at
+// the next start. Saved shortly after each change, since the program ends at once on Quitter
+// without closing its windows.
 class LogbookWindowState : public QObject
 {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "widgets/datecombo.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,6 +48,34 @@ enum ToolbarButton {
     Hours = 12
 };
 
+struct ToolbarEntry
+{
+    ToolbarButton index;
+    const char *toolTip;
+    const char *picture;
+};
+constexpr ToolbarEntry toolbarEntries[] = {
+    {Quit, "Quitter", "quit"},
+    {Aircraft, "Avions", "aircraft"},
+    {Calendar, "Calendrier", "calendar"},
+    {Calculator, "Calculatrice", "calculator"},
+    {HoursCalc, "Calcul d'heures", "hours-calculator"},
+    {Hours, "Graphiques et heures de vol", "hours-chart"},
+};
+
+QIcon toolbarIcon(ToolbarButton button)
+{
+    for (const ToolbarEntry &entry : toolbarEntries) {
+        if (entry.index == button)
+            return ToolIcons::icon(QLatin1String(entry.picture));
+    }
+    return {};
+}
+
+// The columns that show numbers, written against the right edge as numbers are.
+constexpr int numColumn = 0;
+constexpr int dureeColumn = 5;
+
 enum FileItem { FileAircraft = 0, FileQuit = 2 };
 enum EditItem { EditModify = 0, EditNew = 1, EditDelete = 3 };
 
@@ -63,6 +92,9 @@ Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     mModel = new FlightTableModel(mStore, this);
     ui.MSFlexGrid1->setModel(mModel);
     ui.MSFlexGrid1->setItemDelegate(new ClippedTextToolTip(ui.MSFlexGrid1));
+    auto *rightAligned = new ClippedTextToolTip(Qt::AlignRight | Qt::AlignVCenter, ui.MSFlexGrid1);
+    for (int column : {numColumn, dureeColumn})
+        ui.MSFlexGrid1->setItemDelegateForColumn(column, rightAligned);
     buildMenus();
     buildToolbar();
 
@@ -111,31 +143,33 @@ void Zivada::buildMenus()
     for (const auto &[item, picture] : pictures)
         item->setIcon(ToolIcons::icon(QLatin1String(picture)));
 
+    // The toolbar's commands, reached from the menu bar by the keyboard too.
+    const std::pair<QAction *, ToolbarButton> tools[] = {
+        {ui.MNU_Outils_Heures, Hours},
+        {ui.MNU_Outils_CalculHeures, HoursCalc},
+        {ui.MNU_Outils_Calculatrice, Calculator},
+        {ui.MNU_Outils_Avions, Aircraft},
+    };
+    for (const auto &[item, button] : tools) {
+        item->setIcon(toolbarIcon(button));
+        connect(item, &QAction::triggered, this, [this, button] { toolbarClicked(button); });
+    }
+
+    // The desktop's own keys; none of them is a key of the date box or the calculator.
+    ui.MNU_Edit_1->setShortcut(QKeySequence::New);
+    ui.MNU_File_2->setShortcut(QKeySequence::Quit);
+    ui.MNU_Aide_Guide->setShortcut(QKeySequence::HelpContents);
+
     connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);
     connect(ui.MNU_Aide_APropos, &QAction::triggered, this, &Zivada::showAbout);
 }
 
 void Zivada::buildToolbar()
 {
-    struct Button
-    {
-        int index;
-        const char *toolTip;
-        const char *picture;
-    };
-    static const Button buttons[] = {
-        {Quit, "Quitter", "quit"},
-        {Aircraft, "Avions", "aircraft"},
-        {Calendar, "Calendrier", "calendar"},
-        {Calculator, "Calculatrice", "calculator"},
-        {HoursCalc, "Calcul d'heures", "hours-calculator"},
-        {Hours, "Graphiques et heures de vol", "hours-chart"},
-    };
-    for (const Button &button : buttons) {
+    for (const ToolbarEntry &button : toolbarEntries) {
         ui.Toolbar->addSeparator();
         const QString tip = QString::fromUtf8(button.toolTip);
-        QAction *action =
-            ui.Toolbar->addAction(ToolIcons::icon(QLatin1String(button.picture)), tip);
+        QAction *action = ui.Toolbar->addAction(toolbarIcon(button.index), tip);
         action->setObjectName(QStringLiteral("Toolbar_Button_%1").arg(button.index));
         action->setToolTip(tip);
         const int index = button.index;
@@ -151,7 +185,9 @@ void Zivada::buildToolbar()
                                               &mCalcControlProblem);
     if (mCalcControl) {
         mCalcControl->setObjectName(QStringLiteral("QelCbCalc"));
-        placeInToolbar(mCalcControl, QRect(6000, 30, 1335, 315));
+        // As wide as the calculator that drops below it (2415 twips rather than 1335), so that
+        // the messages it shows in the box, the division's first, read whole at a readable size.
+        placeInToolbar(mCalcControl, QRect(6000, 30, 2415, 315));
     }
 }
 
@@ -170,12 +206,27 @@ void Zivada::loadWindow()
     sizeColumns();
     setEditCommandsEnabled(false);
 
-    // The first start's size and place; later starts give back the user's own.
-    resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeForFirstStart();
     mWindowState = new LogbookWindowState(*this, *ui.MSFlexGrid1);
     mWindowState->restore();
+}
+
+// The first start's size and place, centred; later starts give back the user's own. The
+// window keeps the proportions of its design and takes two thirds of the screen, never less
+// than its design size unless the screen is smaller.
+void Zivada::placeForFirstStart()
+{
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(0, 0, clientWidth, menuHeight + clientHeight);
+    const qreal scale = std::max(1.0, std::min(available.width() * 2.0 / 3 / clientWidth,
+                                               available.height() * 2.0 / 3 / clientHeight));
+    const QSize client = (QSizeF(clientWidth, clientHeight) * scale)
+                             .toSize()
+                             .boundedTo(available.size() - QSize(0, menuHeight));
+    resize(client.width(), menuHeight + client.height());
+    move(available.center() - rect().center());
 }
 
 void Zivada::sizeColumns()
@@ -215,7 +266,7 @@ void Zivada::setEditCommandsEnabled(bool enabled)
 
 void Zivada::gridClicked(const QModelIndex &index)
 {
-    if (index.column() != 0) {
+    if (index.column() != numColumn) {
         setEditCommandsEnabled(false);
         return;
     }
@@ -223,12 +274,73 @@ void Zivada::gridClicked(const QModelIndex &index)
     setEditCommandsEnabled(true);
 }
 
+// A flight's Num cell chosen by the keyboard or the right button, as a left click chooses it;
+// any other cell changes nothing.
+void Zivada::chooseNumCell(const QModelIndex &index)
+{
+    if (!index.isValid() || index.column() != numColumn)
+        return;
+    ui.MSFlexGrid1->setCurrentIndex(index);
+    gridClicked(index);
+}
+
+bool Zivada::isChosenFlight(const QModelIndex &index) const
+{
+    return index.isValid() && index.column() == numColumn &&
+           mModel->cellBackground(index) == numCellColor;
+}
+
+// The Edition menu under the current cell, for the flight of the current row when it is on its
+// Num cell.
+void Zivada::popEditionMenuAtCurrentCell()
+{
+    QTableView *grid = ui.MSFlexGrid1;
+    const QModelIndex current = grid->currentIndex();
+    chooseNumCell(current);
+    QPoint where;
+    if (current.isValid()) {
+        grid->scrollTo(current);
+        where = grid->visualRect(current).bottomLeft();
+    }
+    ui.MNU_Edition->popup(grid->viewport()->mapToGlobal(where));
+}
+
+// The grid's keys; false for a key the grid handles itself (the arrows, the pages).
+bool Zivada::gridKeyPressed(const QKeyEvent &key)
+{
+    const QModelIndex current = ui.MSFlexGrid1->currentIndex();
+    switch (key.key()) {
+    case Qt::Key_Delete:
+        if (current.isValid()) {
+            chooseFlightOfRow(current);
+            deleteFlight();
+        }
+        return true;
+    case Qt::Key_Space:
+        chooseNumCell(current);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The first Return chooses the flight, the next one opens it, as a double-click does.
+        if (isChosenFlight(current))
+            editFlight();
+        else
+            chooseNumCell(current);
+        return true;
+    case Qt::Key_F10:
+        if (key.modifiers() != Qt::ShiftModifier)
+            return false;
+        popEditionMenuAtCurrentCell();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A flight's row stands for its Num cell: the commands then run on that flight.
 void Zivada::chooseFlightOfRow(const QModelIndex &index)
 {
-    const QModelIndex num = mModel->index(index.row(), 0);
-    ui.MSFlexGrid1->setCurrentIndex(num);
-    gridClicked(num);
+    chooseNumCell(mModel->index(index.row(), numColumn));
 }
 
 void Zivada::gridDoubleClicked(const QModelIndex &index)
@@ -257,22 +369,26 @@ void Zivada::orderTabStops()
 
 bool Zivada::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool onGrid = watched == ui.MSFlexGrid1->viewport() ||
-                        watched == ui.MSFlexGrid1->horizontalHeader()->viewport();
+    QTableView *grid = ui.MSFlexGrid1;
+    const bool onGrid =
+        watched == grid->viewport() || watched == grid->horizontalHeader()->viewport();
     if (onGrid && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
+            // The menu acts on the flight under the pointer; elsewhere the choice stays.
+            if (watched == grid->viewport())
+                chooseNumCell(grid->indexAt(mouse->position().toPoint()));
             ui.MNU_Edition->popup(mouse->globalPosition().toPoint());
-            return true; // the current cell stays where it is
+            return true;
         }
     }
-    if (watched == ui.MSFlexGrid1 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        const QModelIndex current = ui.MSFlexGrid1->currentIndex();
-        if (current.isValid()) {
-            chooseFlightOfRow(current);
-            deleteFlight();
-        }
+    if (watched == grid && event->type() == QEvent::KeyPress)
+        return gridKeyPressed(*static_cast<QKeyEvent *>(event)) ||
+               QMainWindow::eventFilter(watched, event);
+    // The Menu key.
+    if (watched == grid && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse) {
+        popEditionMenuAtCurrentCell();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -282,7 +398,7 @@ bool Zivada::eventFilter(QObject *watched, QEvent *event)
 bool Zivada::takeSelectedNum()
 {
     const QModelIndex current = ui.MSFlexGrid1->currentIndex();
-    if (!gridHoldsFlights() || !current.isValid() || current.column() != 0)
+    if (!gridHoldsFlights() || !current.isValid() || current.column() != numColumn)
         return false;
     mSelectedNum = mModel->numAt(current.row());
     return true;

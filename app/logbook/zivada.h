@@ -9,6 +9,7 @@ class DateCombo;
 class FlightStore;
 class FlightTableModel;
 class LogbookWindowState;
+class QKeyEvent;
 
 // The logbook window: every flight in a grid, newest first, and the hub that opens the other
 // windows.
@@ -44,6 +45,7 @@ protected:
 
 private:
     void loadWindow();
+    void placeForFirstStart();
     void buildMenus();
     void buildToolbar();
     void placeInToolbar(QWidget *control, const QRect &twips);
@@ -52,6 +54,10 @@ private:
     void gridClicked(const QModelIndex &index);
     void gridDoubleClicked(const QModelIndex &index);
     void chooseFlightOfRow(const QModelIndex &index);
+    void chooseNumCell(const QModelIndex &index);
+    bool isChosenFlight(const QModelIndex &index) const;
+    void popEditionMenuAtCurrentCell();
+    bool gridKeyPressed(const QKeyEvent &key);
     void gridCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     bool takeSelectedNum();
     void sizeColumns();

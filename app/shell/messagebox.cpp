@@ -36,6 +36,15 @@ MsgAnswer showPlatformBox(const MessageRequest &request)
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
+    if (request.buttons == MsgButtons::YesNoCancel) {
+        // Escape and the close button cancel.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        const int answer = box.exec();
+        return answer == QMessageBox::Yes  ? MsgAnswer::Yes
+               : answer == QMessageBox::No ? MsgAnswer::No
+                                           : MsgAnswer::Cancel;
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgAnswer::Ok;

@@ -6,6 +6,23 @@
 #include <QStyle>
 #include <QToolTip>
 
+ClippedTextToolTip::ClippedTextToolTip(QObject *parent)
+    : QStyledItemDelegate(parent)
+{}
+
+ClippedTextToolTip::ClippedTextToolTip(Qt::Alignment alignment, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , mAlignment(alignment)
+{}
+
+void ClippedTextToolTip::initStyleOption(QStyleOptionViewItem *option,
+                                         const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (mAlignment)
+        option->displayAlignment = *mAlignment;
+}
+
 bool ClippedTextToolTip::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                    const QStyleOptionViewItem &option, const QModelIndex &index)
 {

@@ -3,7 +3,8 @@
 #include <QDateEdit>
 
 // The date control of the windows: one date (today's when nobody sets one), shown as
-// dd/mm/yyyy with a calendar to drop down, in a colour the host chooses.
+// dd/mm/yyyy with a calendar to drop down (by its button, F4 or Alt+Down), in a colour the host
+// chooses.
 //
 // Its value is the date the user settled on: a calendar pick, an arrow or wheel step, or a typed
 // date once typing is over (the focus leaves or Enter is pressed with every section complete).
@@ -24,11 +25,16 @@ public:
     QColor foreColor() const;
 
     void stepBy(int steps) override;
+    // A date is judged once it is whole: a day beyond the month shown waits for the month and
+    // the year typed after it.
+    QValidator::State validate(QString &input, int &pos) const override;
 
 signals:
     void changed();
 
 protected:
+    QDateTime dateTimeFromText(const QString &text) const override;
+    QString textFromDateTime(const QDateTime &value) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -40,6 +46,7 @@ private:
     using QDateEdit::setDate;
     using QDateEdit::setDateTime;
 
+    void openCalendar();
     void finishTyping();
     void settle(const QDate &day);
     QDate typedDate() const;
@@ -50,4 +57,8 @@ private:
     bool mTyping = false;
     bool mSectionJustFilled = false; // the last digit completed a section and moved on
     bool mCaretFromClick = false;
+    // A text typed with a day beyond its month, and the value the control holds meanwhile,
+    // which shows as that text. The date edit reads and writes them from its const functions.
+    mutable QString mHeldText;
+    mutable QDateTime mHeldValue;
 };

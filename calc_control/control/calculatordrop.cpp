@@ -6,9 +6,18 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// Below this a text is no longer read, whatever it says: points, or pixels for a pixel font.
+constexpr qreal smallestSize = 4.0;
+} // namespace
 
 CalculatorDrop::CalculatorDrop(QLineEdit &textBox, DropButton &button)
     : mTextBox(textBox)
@@ -36,8 +45,11 @@ void CalculatorDrop::open(const CalcOptions &options, bool showButtonPressed, in
     mButton.setValue(showButtonPressed);
 
     DropSession session(options, mTextBox.text(), &mTextBox);
-    // The box is the calculator's display while it is open.
-    connect(&session, &DropSession::displayChanged, &mTextBox, &QLineEdit::setText);
+    // The box is the calculator's display while it is open, from the start: a text the
+    // calculator does not read as a number opens on "0,", and the box says so at once.
+    mBoxFont = mTextBox.font();
+    showDisplay(session.calculator()->display());
+    connect(&session, &DropSession::displayChanged, this, &CalculatorDrop::showDisplay);
     connect(&session, &DropSession::finished, this, &CalculatorDrop::sessionFinished);
     connect(&session, &DropSession::surfaceHovered, this, [this] { mButtonUp = true; });
     if (pendingOperator >= 0)
@@ -86,9 +98,42 @@ void CalculatorDrop::buttonReleased()
     mButton.setValue(false);
 }
 
+// A display wider than the box (a message, a long result) is written smaller rather than cut.
+void CalculatorDrop::showDisplay(const QString &display)
+{
+    QFont font = mBoxFont;
+    const int room = textRoom();
+    const bool inPoints = font.pointSizeF() > 0;
+    qreal size = inPoints ? font.pointSizeF() : font.pixelSize();
+    while (size > smallestSize && QFontMetricsF(font).horizontalAdvance(display) > room) {
+        size = std::max(smallestSize, size - 0.5);
+        if (inPoints)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(qRound(size));
+    }
+    if (mTextBox.font() != font)
+        mTextBox.setFont(font);
+    if (mTextBox.text() != display)
+        mTextBox.setText(display);
+}
+
+// The width a line edit gives its text: inside its frame, its margins and the room it keeps
+// around the text and the caret.
+int CalculatorDrop::textRoom() const
+{
+    const QMargins margins = mTextBox.textMargins();
+    const int frame =
+        mTextBox.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &mTextBox);
+    constexpr int lineEditMargins = 2 * 2 + 1;
+    return mTextBox.width() - margins.left() - margins.right() - 2 * frame - lineEditMargins;
+}
+
 void CalculatorDrop::sessionFinished(const QString &display, FrmCalc::Closing how)
 {
     mSession = nullptr;
+    if (mTextBox.font() != mBoxFont)
+        mTextBox.setFont(mBoxFont);
     mToggle = false;
     mButtonUp = true;
     mButton.setValue(false);

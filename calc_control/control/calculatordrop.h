@@ -2,6 +2,7 @@
 
 #include "dropdown/frmcalc.h"
 
+#include <QFont>
 #include <QObject>
 
 class DropButton;
@@ -38,10 +39,14 @@ private:
     void buttonMoved(const QPoint &position);
     void buttonReleased();
     void sessionFinished(const QString &display, FrmCalc::Closing how);
+    void showDisplay(const QString &display);
+    int textRoom() const;
 
     QLineEdit &mTextBox;
     DropButton &mButton;
     DropSession *mSession = nullptr;
+    // The box's own font, which a display too wide for it shrinks while the calculator is open.
+    QFont mBoxFont;
     bool mToggle = false;
     // The drop button is up (the drag feedback draws it pressed otherwise).
     bool mButtonUp = true;

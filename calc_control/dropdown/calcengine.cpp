@@ -211,6 +211,8 @@ void CalcEngine::back(QString &display) const
 {
     if (displayNumber(display) == 0.0)
         return;
+    if (!mNumberText.isPlainEntry(display) && dropLastDecimalShown(display))
+        return;
     toPlainEntry(display);
     if (display.endsWith(mDecimalSep)) {
         display.chop(mDecimalSep.size() + 1);
@@ -221,6 +223,27 @@ void CalcEngine::back(QString &display) const
     // "-1," or "5" leave no digit behind: the entry is cleared, not left as "-," or "".
     if (std::none_of(display.cbegin(), display.cend(), [](QChar c) { return c.isDigit(); }))
         display = mNumberText.clearedDisplay();
+}
+
+// A result written in an output format or an exponent form loses the last decimal it shows, in
+// place, so that the number keeps its size: "1 000,00" gives "1 000,0", then "1 000,". A separator
+// left with no decimal before a symbol or an exponent goes too ("64 €", "1E+05"). False when the
+// display shows no decimal: the integer part is then edited as a plain entry.
+bool CalcEngine::dropLastDecimalShown(QString &display) const
+{
+    const qsizetype separator = display.indexOf(mDecimalSep);
+    if (separator < 0)
+        return false;
+    const qsizetype firstDecimal = separator + mDecimalSep.size();
+    qsizetype end = firstDecimal;
+    while (end < display.size() && display[end].isDigit())
+        ++end;
+    if (end == firstDecimal)
+        return false;
+    display.remove(end - 1, 1);
+    if (end - 1 == firstDecimal && firstDecimal < display.size())
+        display.remove(separator, mDecimalSep.size());
+    return true;
 }
 
 // The entry keys work on the number: a result written in an output format ("(64,00 €)",

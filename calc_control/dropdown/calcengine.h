@@ -83,6 +83,7 @@ private:
     void decimalPoint(QString &display);
     void changeSign(QString &display);
     void back(QString &display) const;
+    bool dropLastDecimalShown(QString &display) const;
     void toPlainEntry(QString &display) const;
     void cancelEntry(QString &display);
     void cancel(QString &display);

@@ -310,19 +310,16 @@ TEST_F(AvionsTest, DeletingTheOnlyAircraftStartsANewOne)
     EXPECT_EQ(stored(), (QList<AircraftEntry>{{"F-GABC", "C152", "CLUB"}}));
 }
 
-TEST_F(AvionsTest, NavigationStaysOnTheRowsAndDropsUnsavedTyping)
+TEST_F(AvionsTest, NavigationStaysOnTheRows)
 {
     addThreeAircraft();
     auto window = open();
     NavigationBar *nav = bar(*window);
 
-    type(*window, "TypeAvion", "changé");
     click(nav->nextButton());
     EXPECT_EQ(shown(*window), gbcd);
     click(nav->previousButton());
     EXPECT_EQ(shown(*window), hzzz);
-    EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc}));
-
     click(nav->lastButton());
     EXPECT_EQ(shown(*window), eabc);
     EXPECT_FALSE(nav->nextButton()->isEnabled());
@@ -335,9 +332,54 @@ TEST_F(AvionsTest, NavigationStaysOnTheRowsAndDropsUnsavedTyping)
     EXPECT_FALSE(nav->isEnabled());
     choose(*window, "MNU_Edit_3");
     EXPECT_TRUE(nav->isEnabled());
+    EXPECT_TRUE(recorder.events().isEmpty()) << "nothing typed, nothing asked";
 }
 
-TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
+const QString saveQuestion = QStringLiteral("box:Enregistrer les modifications de cet avion ?");
+
+// Moving off an aircraft with typing not yet saved asks first: Annuler stays with the typing,
+// Non drops it, Oui saves it through VérifAvions, whose refusal stays too.
+TEST_F(AvionsTest, MovingWithUnsavedTypingAsksFirst)
+{
+    addThreeAircraft();
+    auto window = open();
+    NavigationBar *nav = bar(*window);
+    type(*window, "Société", "autre club");
+
+    recorder.answerNext(MsgAnswer::Cancel);
+    click(nav->nextButton());
+    EXPECT_EQ(recorder.events(), QStringList({saveQuestion}));
+    EXPECT_EQ(recorder.boxes()[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(shown(*window), (AircraftEntry{"F-HZZZ", "C152", "autre club"}));
+
+    recorder.clear();
+    recorder.answerNext(MsgAnswer::No);
+    click(nav->nextButton());
+    EXPECT_EQ(recorder.events(), QStringList({saveQuestion}));
+    EXPECT_EQ(shown(*window), gbcd);
+    EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc}));
+
+    recorder.clear();
+    type(*window, "Société", "");
+    recorder.answerNext(MsgAnswer::Yes);
+    click(nav->nextButton());
+    EXPECT_EQ(recorder.events(),
+              QStringList({saveQuestion, "sound:orbite.wav", "box:A qui appartient l'avion ?"}));
+    EXPECT_EQ(shown(*window).avion, QString("F-GBCD")) << "a refused save stays";
+    EXPECT_TRUE(focusInAvion(*window));
+
+    recorder.clear();
+    type(*window, "Société", "aéro club");
+    recorder.answerNext(MsgAnswer::Yes);
+    click(nav->nextButton());
+    EXPECT_EQ(recorder.events(), QStringList({saveQuestion}));
+    EXPECT_EQ(shown(*window), eabc);
+    EXPECT_EQ(stored(), (QList<AircraftEntry>{{"F-GBCD", "DR400", "AÉRO CLUB"}, hzzz, eabc}));
+}
+
+// Every way out asks the same question about typing not yet saved, for a shown aircraft as for
+// a new one; the logbook is released only once the register has gone.
+TEST_F(AvionsTest, EveryWayOutAsksAboutUnsavedTypingAndReleasesTheLogbook)
 {
     addThreeAircraft();
     const std::pair<const char *, std::function<void(Avions &)>> waysOut[] = {
@@ -355,6 +397,7 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
              w.close();
          }},
     };
+    QList<AircraftEntry> expected{gbcd, hzzz, eabc};
     for (const auto &[name, leave] : waysOut) {
         for (const bool adding : {false, true}) {
             SCOPED_TRACE(std::string(name) + (adding ? ", adding" : ", browsing"));
@@ -362,13 +405,38 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
             if (adding)
                 choose(*window, "MNU_Edit_1");
             type(*window, {"F-XXXX", "TYPE", "SOCIÉTÉ"});
-            ASSERT_FALSE(logbook.isEnabled());
+
+            recorder.clear();
+            recorder.answerNext(MsgAnswer::Cancel);
+            leave(*window);
+            EXPECT_EQ(recorder.events(), QStringList({saveQuestion}));
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(logbook.isEnabled());
+
+            recorder.answerNext(MsgAnswer::No);
             leave(*window);
             EXPECT_FALSE(window->isVisible());
             EXPECT_TRUE(logbook.isEnabled());
-            EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc}));
+            EXPECT_EQ(stored(), expected);
         }
     }
+
+    // Oui saves the new aircraft, then leaves.
+    auto window = open();
+    choose(*window, "MNU_Edit_1");
+    type(*window, {"F-YYYY", "J3", "CUB"});
+    recorder.answerNext(MsgAnswer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    expected << AircraftEntry{"F-YYYY", "J3", "CUB"};
+    EXPECT_EQ(stored(), expected);
+
+    // Untouched boxes ask nothing.
+    recorder.clear();
+    window.reset();
+    window = open();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(recorder.events().isEmpty());
 
     logbook.setEnabled(true);
@@ -376,6 +444,64 @@ TEST_F(AvionsTest, EveryWayOutReleasesTheLogbookAndDropsUnsavedTyping)
         Avions neverShown(store, &logbook);
     }
     EXPECT_TRUE(logbook.isEnabled());
+}
+
+// A registration already in the register is saved only when the user says so; Non goes back to
+// the boxes with nothing saved. Changing another field of an aircraft asks nothing.
+TEST_F(AvionsTest, ARegistrationAlreadyInTheRegisterIsAskedAbout)
+{
+    addThreeAircraft();
+    const QString question =
+        QStringLiteral("box:Cet avion est déjà dans le registre. L'enregistrer quand même ?");
+    auto window = open();
+    choose(*window, "MNU_Edit_1");
+    type(*window, {" f-gbcd", "pa28", "autre club"});
+    recorder.answerNext(MsgAnswer::No);
+    choose(*window, "MNU_Edit_2");
+    EXPECT_EQ(recorder.events(), QStringList({question}));
+    EXPECT_EQ(recorder.boxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(menuState(*window), newAircraft);
+    EXPECT_TRUE(focusInAvion(*window));
+    EXPECT_EQ(stored(), (QList<AircraftEntry>{gbcd, hzzz, eabc}));
+
+    recorder.clear();
+    recorder.answerNext(MsgAnswer::Yes);
+    choose(*window, "MNU_Edit_2");
+    EXPECT_EQ(recorder.events(), QStringList({question}));
+    EXPECT_EQ(stored().size(), 4);
+
+    recorder.clear();
+    click(bar(*window)->firstButton());
+    ASSERT_EQ(shown(*window), hzzz);
+    type(*window, "Société", "autre école");
+    choose(*window, "MNU_Edit_0");
+    EXPECT_TRUE(recorder.events().isEmpty()) << "its own registration";
+    type(*window, "Avion", "D-EABC");
+    recorder.answerNext(MsgAnswer::No);
+    choose(*window, "MNU_Edit_0");
+    EXPECT_EQ(recorder.events(), QStringList({question}));
+    EXPECT_EQ(stored()[1], (AircraftEntry{"F-HZZZ", "C152", "AUTRE ÉCOLE"}));
+}
+
+// The window grows wider, never taller; the boxes grow with it and what stands at their right
+// moves along.
+TEST_F(AvionsTest, TheWindowGrowsWiderWithItsBoxes)
+{
+    addThreeAircraft();
+    auto window = open();
+    const QSize design = window->size();
+    const QRect owner = box(*window, "Société")->geometry();
+    QWidget *close = window->findChild<QWidget *>(QStringLiteral("Command"));
+    const QRect closeButton = close->geometry();
+
+    window->resize(design.width() + 200, design.height() + 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() == design.width() + 200; }));
+    EXPECT_EQ(window->height(), design.height());
+    EXPECT_EQ(box(*window, "Société")->geometry(), owner.adjusted(0, 0, 200, 0));
+    EXPECT_EQ(close->geometry(), closeButton.translated(200, 0));
+
+    window->resize(design.width() - 50, design.height());
+    EXPECT_EQ(window->size(), design) << "never smaller than its design";
 }
 
 TEST_F(AvionsTest, EscapeLeavesTheRegisterOpenWithTheNewAircraftTyped)

@@ -61,6 +61,14 @@ class CalcControlStories:
     def shows(self, app, box, text, after):
         app.wait(lambda: box.text == text, f"{text!r} in the box after {after}", timeout=20)
 
+    def assert_shown_whole(self, box, drop):
+        """The text of the box, as wide as its characters stand, fits in front of the drop
+        button: nothing of it is scrolled out of sight."""
+        text = box.accessible.queryText()
+        first = text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        last = text.getCharacterExtents(text.characterCount - 1, pyatspi.DESKTOP_COORDS)
+        self.assertLessEqual(last[0] + last[2] - first[0], extents(drop).x - extents(box).x)
+
     def assert_drops_below(self, box, calculator):
         under, dropped = extents(box), extents(calculator)
         self.assertAlmostEqual(dropped.x, under.x, delta=3)
@@ -106,6 +114,7 @@ class CalcControlStories:
         app.type("5/0")
         app.key("Return")
         self.shows(app, box, shown["div_zero"], "5 / 0 =")
+        self.assert_shown_whole(box, drop)
         calculator = self.calculator(app)
         self.assert_drops_below(box, calculator)
         # A click outside closes it without a number: the value shows again.

@@ -35,6 +35,8 @@ Scenario (unittest.TestCase)
 
 Program
     window(title) -> Node        waits for a shown window of that title
+    window_showing(text) -> Node or None  a shown window with a text box reading `text` (for
+                                 a window without a title)
     windows() -> [Node]          the shown windows (frames, dialogs, boxes)
     wait(check, what)            wait_until, but fails at once if the program ends
     box() -> Box                 waits for a message box with its text and buttons
@@ -42,6 +44,8 @@ Program
     menu(*path, window="Tarvelin")  chooses in a menu bar with the mouse: menu("Edition", "Nouveau")
     type(text), key(*names)      X keys to the focused window: key("Delete"), key("ctrl+z")
     close(window)                the window manager's close request on that window
+    x_windows() -> set           the program's X windows on screen (a pop-up, such as a
+                                 calendar, shows as one more; the bus may not list it)
     active_title() -> str        the title of the window the window manager made active
     query(sql, *params) -> rows  reads the logbook file
     opened() -> [[args]]         the calls of the desktop opener (xdg-open stand-in)
@@ -60,6 +64,7 @@ Node (an accessible object; searches wait, reads do not)
     choose(entry)                a combo box's drop arrow, then its entry, with the mouse
     press()                      its first accessible action (as a screen reader does)
     cell(row, column) -> str     the text of a table cell, row 0 being the first data row
+    click_cell(row, column, button=1)  an X mouse click at the centre of that cell
     rows -> int                  the data rows of a table
 
 Box (Node)
@@ -398,6 +403,15 @@ class Node:
         # Qt's tables give their header cells apart: row 0 is the first data row.
         return self.accessible.queryTable().getAccessibleAt(row, column).name
 
+    def cell_extents(self, row, column):
+        cell = self.accessible.queryTable().getAccessibleAt(row, column)
+        return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def click_cell(self, row, column, button=1):
+        extents = self.cell_extents(row, column)
+        run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+            str(extents.y + extents.height // 2), "click", str(button))
+
 
 class Box(Node):
     """A message box."""
@@ -526,6 +540,12 @@ class Program:
             return None
         return wait_until(shown, f"the window {title!r}", timeout)
 
+    def window_showing(self, text):
+        for window in self.windows():
+            if any(box.text == text for box in window.find_all(pyatspi.ROLE_TEXT)):
+                return window
+        return None
+
     def box(self, timeout=None):
         def ready():
             boxes = self.boxes()
@@ -573,6 +593,11 @@ class Program:
         if not ids:
             raise AssertionError(f"no X window titled {title!r}")
         return ids[0]
+
+    def x_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
+                                "--name", ""], capture_output=True, text=True)
+        return set(found.stdout.split())
 
     def close(self, title):
         """The window manager's close request, as the title bar's close button sends it."""

@@ -4,25 +4,10 @@ flight for editing; the Delete key on another flight's aircraft asks the usual q
 deletes it on "Oui"; the status bar counts the flights and their time all along."""
 
 import driver
-from driver import BUTTON, LABEL, TABLE, TEXT, flight, run
-
-import pyatspi
-
-
-def cell_centre(table, row, column):
-    cell = table.accessible.queryTable().getAccessibleAt(row, column)
-    extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return str(extents.x + extents.width // 2), str(extents.y + extents.height // 2)
+from driver import BUTTON, LABEL, TABLE, flight, run
 
 
 class GridHands(driver.Scenario):
-    @staticmethod
-    def window_showing(app, text):
-        for window in app.windows():
-            if any(box.text == text for box in window.find_all(TEXT)):
-                return window
-        return None
-
     def test_double_click_edits_and_delete_key_deletes_the_flight_of_the_row(self):
         app = self.start(aircraft=[("F-GABC", "C152", "AEROCLUB")],
                          flights=[flight("2024-05-01", duree=45, commentaires="Navigation"),
@@ -32,15 +17,15 @@ class GridHands(driver.Scenario):
         grid = logbook.find("Vols", TABLE)
 
         # Row 0 is the newest flight, its comment in the grid's visible part once scrolled to.
-        x, y = cell_centre(grid, 1, 3)
-        run("xdotool", "mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", "80", "1")
+        cell = grid.cell_extents(1, 3)
+        run("xdotool", "mousemove", "--sync", str(cell.x + cell.width // 2),
+            str(cell.y + cell.height // 2), "click", "--repeat", "2", "--delay", "80", "1")
         app.wait(lambda: not logbook.enabled, "the edit form open")
-        form = app.wait(lambda: self.window_showing(app, "Navigation"), "the form of flight 1")
+        form = app.wait(lambda: app.window_showing("Navigation"), "the form of flight 1")
         form.find("Annuler", BUTTON).click()
         app.wait(lambda: logbook.enabled, "the logbook released")
 
-        x, y = cell_centre(grid, 0, 2)
-        run("xdotool", "mousemove", "--sync", x, y, "click", "1")
+        grid.click_cell(0, 2)
         app.key("Delete")
         box = app.box()
         self.assertEqual(box.name, "Supprimer enregistrement")

@@ -30,7 +30,8 @@ class WindowLayout(driver.Scenario):
 
     def test_size_and_place_come_back(self):
         app, window = self.start_logbook()
-        self.assertEqual(geometry(window)[2], 630)  # the first start's width
+        # The first start takes two thirds of the screen's width in the design's proportions.
+        self.assertEqual(geometry(window)[2], round(int(driver.SCREEN.split("x")[0]) * 2 / 3))
 
         run("xdotool", "windowsize", window, "1000", "700")
         run("xdotool", "windowmove", window, "120", "90")

@@ -2,6 +2,7 @@
 #include "flightformfixture.h"
 #include "formdriver.h"
 
+#include <functional>
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
@@ -143,36 +144,114 @@ TEST_F(AjoutTest, APickOfAnAircraftRemovedSinceOpeningChangesNothing)
     EXPECT_NE(form->focusWidget(), text5());
 }
 
-TEST_F(AjoutTest, TheDurationTakesDigitsAndBackspaceOnly)
+// The minutes typed are read back in hours beside the box, so that "130" is not taken for
+// 1 h 30.
+TEST_F(AjoutTest, TheDurationTakesDigitsAndBackspaceOnlyAndShowsItsHours)
 {
     open();
+    auto *hours = control<QLabel>(form, "DureeHeures");
+    EXPECT_EQ(hours->text(), QString());
     text5()->setFocus();
-    type(text5(), "1a2.,- ");
-    QTest::keyClick(text5(), Qt::Key_Return);
-    type(text5(), "3");
-    EXPECT_EQ(text5()->text(), QString("123"));
+    type(text5(), "1a3.,- h");
+    type(text5(), "0");
+    EXPECT_EQ(text5()->text(), QString("130"));
+    EXPECT_EQ(hours->text(), QString("= 2 h 10"));
+    text5()->setText("59999");
+    EXPECT_EQ(hours->text(), QString("= 999 h 59"));
+    EXPECT_LE(hours->sizeHint().width(), hours->width()) << "whole up to a thousand hours";
+    text5()->setText("130");
     QTest::keyClick(text5(), Qt::Key_Backspace);
-    EXPECT_EQ(text5()->text(), QString("12"));
+    QTest::keyClick(text5(), Qt::Key_Backspace);
+    EXPECT_EQ(hours->text(), QString("= 0 h 01"));
+    QTest::keyClick(text5(), Qt::Key_Backspace);
+    EXPECT_EQ(hours->text(), QString());
 
-    EXPECT_TRUE(form->isVisible()) << "Enter saves nothing";
     EXPECT_TRUE(storedFlights().isEmpty());
     EXPECT_TRUE(recorder.events().isEmpty());
 }
 
-TEST_F(AjoutTest, EnterAndEscapePressNeitherButton)
+// Return in any field presses "Ajouter", after the field has done with it (a typed date is
+// settled first); on a button, that button; Escape presses nothing.
+TEST_F(AjoutTest, ReturnInAFieldPressesAjouterAndEscapeNothing)
 {
+    const std::pair<const char *, std::function<void()>> fields[] = {
+        {"date typed",
+         [this] {
+             qelDate()->setFocus(Qt::TabFocusReason);
+             type(qelDate(), "01122026");
+         }},
+        {"aircraft",
+         [this] {
+             combo1()->setFocus();
+         }},
+        {"duration",
+         [this] {
+             text5()->setFocus();
+         }},
+        {"kind",
+         [this] {
+             combo2()->setFocus();
+         }},
+        {"comments",
+         [this] {
+             text7()->setFocus();
+         }},
+    };
+    for (const auto &[name, focus] : fields) {
+        SCOPED_TRACE(name);
+        open();
+        text5()->setText("45");
+        focus();
+        QWidget *field = QApplication::focusWidget();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_TRUE(form->isVisible());
+        QTest::keyClick(field, Qt::Key_Return);
+        deliverDeletes();
+        EXPECT_FALSE(form) << "saved and closed";
+    }
+    const auto rows = storedFlights();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0][0], QVariant("2026-12-01"));
+
     open();
     text5()->setText("45");
-    for (QWidget *field : {static_cast<QWidget *>(text7()), static_cast<QWidget *>(combo2())}) {
-        QTest::keyClick(field, Qt::Key_Return);
-        QTest::keyClick(field, Qt::Key_Escape);
-    }
-    QTest::keyClick(form, Qt::Key_Escape);
+    control<QPushButton>(form, "Annuler")->setFocus();
+    QTest::keyClick(control<QPushButton>(form, "Annuler"), Qt::Key_Return);
     deliverDeletes();
+    EXPECT_FALSE(form);
+    EXPECT_EQ(storedFlights().size(), 5) << "Annuler pressed, nothing saved";
+    EXPECT_TRUE(recorder.events().isEmpty());
+}
 
-    ASSERT_TRUE(form);
-    EXPECT_TRUE(form->isVisible());
+// A duration over 24 hours is asked about, after the refusal of an empty or zero one; Non goes
+// back to the duration, selected.
+TEST_F(AjoutTest, ADurationOverADayIsSavedOnlyOnYes)
+{
+    const QString question = "box:Cette durée dépasse 24 heures. L'enregistrer quand même ?";
+    open();
+    type(text5(), "1441");
+    recorder.answerNext(MsgAnswer::No);
+    clickAjouter();
+    EXPECT_EQ(recorder.events(), QStringList({question}));
+    EXPECT_EQ(recorder.boxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(recorder.boxes()[0].icon, MsgIcon::Question);
     EXPECT_TRUE(storedFlights().isEmpty());
+    EXPECT_EQ(form->focusWidget(), text5());
+    EXPECT_EQ(text5()->selectedText(), QString("1441"));
+
+    recorder.clear();
+    recorder.answerNext(MsgAnswer::Yes);
+    clickAjouter();
+    EXPECT_EQ(recorder.events(), QStringList({question}));
+    ASSERT_EQ(storedFlights().size(), 1);
+    EXPECT_EQ(storedFlights()[0][4], QVariant(1441LL));
+
+    recorder.clear();
+    open();
+    type(text5(), "1440");
+    clickAjouter();
+    EXPECT_TRUE(recorder.events().isEmpty()) << "a whole day is no question";
+    EXPECT_EQ(storedFlights().size(), 2);
 }
 
 struct RefusedDuration

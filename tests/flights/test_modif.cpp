@@ -75,6 +75,7 @@ TEST_F(ModifTest, ShowsTheChosenFlightAsStoredWithTheLogbookHeld)
     EXPECT_EQ(label8()->text(), QString("PA28 ANCIEN")) << "as the flight holds it";
     EXPECT_EQ(label9()->text(), QString("ANCIEN CLUB"));
     EXPECT_EQ(text5()->text(), QString("45"));
+    EXPECT_EQ(control<QLabel>(form, "DureeHeures")->text(), QString("= 0 h 45"));
     EXPECT_EQ(combo2()->currentText(), QString("S"));
     EXPECT_EQ(text7()->text(), QString("Tours de piste"));
     EXPECT_EQ(entries(combo1()), QStringList({"F-HABC", "D-EFGH", "F-GKLM", ""})) << "as read";
@@ -185,6 +186,29 @@ TEST_F(ModifTest, AnEmptyOrZeroDurationIsRefusedWithTheFormsSound)
         expectStillEditing();
     }
     EXPECT_EQ(storedFlight(num)[4], QVariant());
+}
+
+// Return in a field presses "Modifier"; a duration over 24 hours is asked about first.
+TEST_F(ModifTest, ReturnSavesAfterTheQuestionOfADurationOverADay)
+{
+    open(3);
+    text5()->setFocus();
+    type(text5(), "1500");
+    EXPECT_EQ(control<QLabel>(form, "DureeHeures")->text(), QString("= 25 h 00"));
+    text7()->setFocus();
+    recorder.answerNext(MsgAnswer::No);
+    QTest::keyClick(text7(), Qt::Key_Return);
+    EXPECT_EQ(recorder.events(),
+              QStringList({"box:Cette durée dépasse 24 heures. L'enregistrer quand même ?"}));
+    expectStillEditing();
+    EXPECT_EQ(form->focusWidget(), text5());
+    EXPECT_EQ(storedFlight(3)[4], QVariant(30LL));
+
+    recorder.answerNext(MsgAnswer::Yes);
+    QTest::keyClick(text5(), Qt::Key_Return);
+    deliverDeletes();
+    EXPECT_FALSE(form);
+    EXPECT_EQ(storedFlight(3)[4], QVariant(1500LL));
 }
 
 // Only a pasted text can be no duration; the form reports it as it reports any failed save.

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,12 +63,14 @@ protected:
     Zivada logbook;
 };
 
-TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndNoItemHasAShortcutKey)
+// Only the desktop's standard keys, and none that the date box or the calculator control
+// takes for itself.
+TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndOnlyStandardKeysAreGiven)
 {
     QStringList titles;
     for (QAction *menu : logbook.menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"&Fichier", "&Edition", "?"}));
+    EXPECT_EQ(titles, QStringList({"&Fichier", "&Edition", "&Outils", "?"}));
 
     const auto *help = logbook.findChild<QMenu *>("MNU_Aide");
     ASSERT_NE(help, nullptr);
@@ -75,9 +79,17 @@ TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndNoItemHasAShortcutKey)
         items << item->text();
     EXPECT_EQ(items, QStringList({"Aide", "À propos de Tarvelin"}));
 
+    const QHash<QString, QKeySequence> standard{{"&Nouveau", QKeySequence::New},
+                                                {"&Quitter", QKeySequence::Quit},
+                                                {"Aide", QKeySequence::HelpContents}};
+    const QList<QKeySequence> controlKeys{Qt::Key_F4, Qt::Key_F9, Qt::ALT | Qt::Key_Down,
+                                          Qt::CTRL | Qt::Key_Down, Qt::Key_Delete};
     for (const QMenu *menu : logbook.menuBar()->findChildren<QMenu *>())
-        for (const QAction *item : menu->actions())
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        for (const QAction *item : menu->actions()) {
+            SCOPED_TRACE(item->text().toStdString());
+            EXPECT_EQ(item->shortcut(), standard.value(item->text()));
+            EXPECT_FALSE(controlKeys.contains(item->shortcut()));
+        }
 }
 
 TEST_F(LogbookHelpTest, TheGuideOpensOnceAndWalksFromAircraftToBackups)
@@ -90,7 +102,7 @@ TEST_F(LogbookHelpTest, TheGuideOpensOnceAndWalksFromAircraftToBackups)
     const QString text = guide->findChild<QTextBrowser *>("txtGuide")->toPlainText();
     qsizetype previous = -1;
     for (const char *subject : {"D’abord les avions", "Puis les vols", "Choisir un vol",
-                                "Les totaux et le graphique", "Les sauvegardes"}) {
+                                "Les totaux et le graphique", "Les sauvegardes", "Au clavier"}) {
         const qsizetype at = text.indexOf(QString::fromUtf8(subject));
         EXPECT_GT(at, previous) << subject;
         previous = at;

@@ -14,14 +14,19 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolTip>
 
 namespace {
@@ -401,24 +406,152 @@ TEST_F(ZivadaTest, TheCloseButtonOfTheHeldLogbookBringsTheFormForwardAndEndsNoth
     EXPECT_EQ(endCodes, QList<int>{0});
 }
 
-TEST_F(ZivadaTest, RightClickOnAFlightOrTheHeaderRowPopsUpTheEditionMenuWithoutMovingTheCell)
+// A right-click on a flight's Num cell chooses that flight, as a left click does, before the
+// menu pops up: its commands then act on the flight under the pointer. Anywhere else the choice
+// stays as it was.
+TEST_F(ZivadaTest, RightClickChoosesTheFlightUnderThePointerOnlyOnItsNum)
 {
+    folder.addFlight(QDate(2025, 1, 1), "F-HABC", "C152", "Club", 45, "D");
     folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");
     Zivada &window = openLogbook();
     QHeaderView *header = window.grid()->horizontalHeader();
-    const std::pair<QWidget *, QPoint> places[] = {
-        {window.grid()->viewport(), window.grid()->visualRect(index(0, 3)).center()},
-        {header->viewport(), QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2)},
+    auto *menu = window.findChild<QMenu *>("MNU_Edition");
+    const struct
+    {
+        const char *place;
+        QWidget *surface;
+        QPoint point;
+        QModelIndex chosen;
+    } places[] = {
+        {"another flight's type", window.grid()->viewport(),
+         window.grid()->visualRect(index(1, 3)).center(), index(0, 0)},
+        {"the header row", header->viewport(),
+         QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2), index(0, 0)},
+        {"another flight's Num", window.grid()->viewport(),
+         window.grid()->visualRect(index(1, 0)).center(), index(1, 0)},
     };
-    for (const auto &[surface, point] : places) {
-        SCOPED_TRACE(surface == header->viewport() ? "header row" : "flight");
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.place);
         clickCell(0, 0);
-        QTest::mousePress(surface, Qt::RightButton, {}, point);
-        auto *menu = window.findChild<QMenu *>("MNU_Edition");
+        QTest::mousePress(place.surface, Qt::RightButton, {}, place.point);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
-        EXPECT_EQ(window.grid()->currentIndex(), index(0, 0));
+        EXPECT_EQ(window.grid()->currentIndex(), place.chosen);
+        EXPECT_EQ(place.chosen.data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 255));
     }
+
+    recorder.answerNext(MsgAnswer::No);
+    editItem(3)->trigger();
+    EXPECT_EQ(recorder.events().last(), "box:Voulez-vous vraiment supprimer l'enregistrement  1 ?");
+}
+
+// The grid from the keyboard alone: Space or Return on a Num cell chooses its flight, Return on
+// the chosen flight opens it, and the Menu key or Shift+F10 pops the Edition menu under the
+// current cell, for its flight when it is on its Num.
+TEST_F(ZivadaTest, TheKeyboardChoosesOpensAndPopsTheMenuForTheCurrentFlight)
+{
+    for (int day = 1; day <= 3; ++day)
+        folder.addFlight(QDate(2025, 1, day), "F-HABC", "C152", "Club", 45, "D");
+    Zivada &window = openLogbook();
+    QTableView *grid = window.grid();
+    auto *menu = window.findChild<QMenu *>("MNU_Edition");
+    grid->setFocus();
+    grid->setCurrentIndex(index(0, 1));
+
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(editItem(0)->isEnabled()) << "a date cell chooses nothing";
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 255));
+    EXPECT_TRUE(editItem(0)->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(windows.opened.isEmpty()) << "the first Return only chooses flight 2";
+    EXPECT_EQ(index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 255));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(windows.opened, QStringList({"Modif 2"}));
+
+    const std::function<void()> menuKeys[] = {
+        [grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); },
+        [grid] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(grid, &menuKey);
+        },
+    };
+    for (const auto &pressMenuKey : menuKeys) {
+        QTest::keyClick(grid, Qt::Key_Down);
+        pressMenuKey();
+        ASSERT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+    EXPECT_EQ(grid->currentIndex(), index(2, 0));
+    recorder.answerNext(MsgAnswer::No);
+    editItem(3)->trigger();
+    EXPECT_EQ(recorder.events().last(), "box:Voulez-vous vraiment supprimer l'enregistrement  1 ?");
+}
+
+// The desktop's keys for the items that have one (Quitter's, Ctrl+Q, is the X11 desktops' and
+// is tried on the real display), and the toolbar's commands in a menu of their own so the
+// keyboard reaches them.
+TEST_F(ZivadaTest, StandardKeysAndTheOutilsMenuReachEveryCommand)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_LIBRARY), folder.path() + "/Orvane.so"));
+    folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");
+    Zivada &window = openLogbook();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.grid()->setFocus();
+
+    QTest::keyClick(window.grid(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(windows.opened, QStringList({"Ajout"}));
+    QTest::keyClick(window.grid(), Qt::Key_F1);
+    auto *guide = window.findChild<QWidget *>("Aide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    guide->close();
+
+    auto *tools = window.findChild<QMenu *>("MNU_Outils");
+    const QList<QAction *> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[2]->menu(), tools) << "after Edition";
+    QStringList captions;
+    for (QAction *item : tools->actions())
+        captions << item->text();
+    EXPECT_EQ(captions, QStringList({"&Graphiques et heures de vol", "Calcul d'&heures",
+                                     "&Calculatrice", "&Avions"}));
+    windows.opened.clear();
+    for (QAction *item : tools->actions())
+        item->trigger();
+    EXPECT_EQ(windows.opened, QStringList({"Heures", "Calcul", "Avions"}));
+    EXPECT_TRUE(window.calculatorControlVisible());
+}
+
+// Numbers stand against the right edge of their cells, where a reader compares them.
+TEST_F(ZivadaTest, NumAndDureeAreRightAligned)
+{
+    folder.addFlight(QDate(2025, 1, 2), "F-HABC", "C152", "Club", 45, "D");
+    Zivada &window = openLogbook();
+    QTableView *grid = window.grid();
+    // The first and last columns of ink in a cell.
+    const auto inkSpan = [grid](const QModelIndex &cell) {
+        const QImage image = grid->viewport()->grab(grid->visualRect(cell)).toImage();
+        int first = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        }
+        return std::pair(first, image.width() - 1 - last);
+    };
+    for (int column : {0, 5}) {
+        const auto [leftGap, rightGap] = inkSpan(index(0, column));
+        EXPECT_LT(rightGap, leftGap) << "column " << column;
+    }
+    const auto [leftGap, rightGap] = inkSpan(index(0, 2));
+    EXPECT_LT(leftGap, rightGap) << "the registration stays on the left";
 }
 
 TEST_F(ZivadaTest, TabGoesFromTheToolbarToTheStatusBarTheTwoControlsAndTheGrid)
@@ -494,23 +627,46 @@ TEST(FlightTotalsText, SaysFlightsAndHoursInFrench)
         EXPECT_EQ(FlightTotalsPanel::text(c.flights, c.minutes), c.text) << c.flights;
 }
 
-TEST_F(ZivadaTest, WindowGrowsAndComesBackAtItsSizeWithItsColumnWidths)
+// The first start keeps the design's proportions at no less than its size, centred on the
+// screen; the comments take the room the window gains; a later start gives back the user's size
+// and the widths of the other columns.
+TEST_F(ZivadaTest, WindowFitsTheScreenGrowsWithItsCommentsAndComesBack)
 {
     openLogbook();
-    const QSize firstStart = logbook->size();
-    EXPECT_EQ(firstStart.width(), 630);
+    const QRect screen = logbook->screen()->availableGeometry();
+    const int clientHeight = logbook->height() - logbook->menuBar()->height();
+    EXPECT_GE(logbook->width(), 630);
+    EXPECT_NEAR(double(logbook->width()) / clientHeight, 9450.0 / 5970, 0.01);
+    EXPECT_TRUE(screen.contains(logbook->geometry()));
+    // Centred, but for the frame the window manager adds.
+    EXPECT_LE((logbook->frameGeometry().center() - screen.center()).manhattanLength(), 8);
     EXPECT_TRUE(logbook->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(logbook->minimumSize(), logbook->maximumSize());
 
-    logbook->resize(1000, 700);
-    const int gridWidth = logbook->grid()->width();
-    EXPECT_GT(gridWidth, firstStart.width());
-    logbook->grid()->setColumnWidth(7, 612);
+    QTableView *grid = logbook->grid();
+    const auto columnsWidth = [grid] {
+        int width = 0;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            width += grid->columnWidth(column);
+        return width;
+    };
+    logbook->resize(1000, logbook->height());
+    EXPECT_EQ(columnsWidth(), grid->viewport()->width());
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return !grid->horizontalScrollBar()->isVisible(); }));
+    const int comments = grid->columnWidth(7);
+    logbook->resize(1300, logbook->height());
+    EXPECT_EQ(grid->columnWidth(7), comments + 300);
+
+    grid->setColumnWidth(3, grid->columnWidth(3) + 40);
+    const int type = grid->columnWidth(3);
+    const int commentsLeft = grid->columnWidth(7);
+    EXPECT_EQ(commentsLeft, comments + 260);
+    const QSize shown = logbook->size();
     logbook->fileMenuClicked(2); // Quitter
     ASSERT_EQ(endCodes, QList<int>({0}));
 
     openLogbook();
-    EXPECT_EQ(logbook->size(), QSize(1000, 700));
-    EXPECT_EQ(logbook->grid()->columnWidth(7), 612);
+    EXPECT_EQ(logbook->size(), shown);
+    EXPECT_EQ(logbook->grid()->columnWidth(3), type);
+    EXPECT_EQ(logbook->grid()->columnWidth(7), commentsLeft);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -9,6 +10,11 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QDate &date, std::ostream *out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
 }
 
 inline void PrintTo(const QVariant &value, std::ostream *out)

@@ -1,11 +1,13 @@
 // The date control as a user drives it: its change notification means a date the user settled
 // on, never one met halfway through typing.
 #include "shell/clock.h"
+#include "tests/support/qtprinters.h"
 #include "widgets/datecombo.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +150,59 @@ TEST_F(DateComboTest, ArrowAndWheelStepsSettleAtOnceAndTheHostSettingNever)
     EXPECT_EQ(text()->text(), QString("02/05/2001"));
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(changes.count(), 2);
+}
+
+// F4 and Alt+Down drop the calendar, as the drop button does, on the date typed so far; Down
+// alone still steps the day back.
+TEST_F(DateComboTest, F4AndAltDownDropTheCalendar)
+{
+    QCalendarWidget *calendar = date->calendarWidget();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F4, Qt::NoModifier},
+                                                              {Qt::Key_Down, Qt::AltModifier}};
+    for (const auto &[key, modifiers] : keys) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date, "03112026");
+        QTest::keyClick(date, key, modifiers);
+        ASSERT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 11, 3));
+        QTest::keyClick(calendar->findChild<QWidget *>("qt_calendar_calendarview"), Qt::Key_Escape);
+        EXPECT_FALSE(calendar->isVisible());
+        date->setValue(today);
+    }
+    date->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(date, Qt::Key_Down);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(date->value(), today.addDays(-1));
+}
+
+// The day typed stays as typed until the month and the year are: over a June date, 31 is kept
+// for a month of 31 days, and 29 February for a leap year.
+TEST_F(DateComboTest, ADayIsJudgedOnlyOnceTheDateIsWhole)
+{
+    const struct
+    {
+        QDate shown;
+        const char *keys;
+        QDate settled;
+    } cases[] = {
+        {QDate(2025, 6, 10), "31122025", QDate(2025, 12, 31)},
+        {QDate(2025, 6, 10), "31/12/2025", QDate(2025, 12, 31)},
+        {QDate(2025, 2, 10), "30042025", QDate(2025, 4, 30)},
+        {QDate(2025, 6, 10), "29022024", QDate(2024, 2, 29)},
+        // A date that is none once whole gives way to the date held.
+        {QDate(2025, 6, 10), "31042025", QDate(2025, 6, 10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        date->setValue(c.shown);
+        date->setFocus(Qt::TabFocusReason);
+        date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date, c.keys);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(date->value(), c.settled);
+        EXPECT_EQ(text()->text(), c.settled.toString("dd/MM/yyyy"));
+    }
 }
 
 // Browsing the calendar is no choice yet: the pick is.

@@ -594,6 +594,31 @@ private slots:
         QCOMPARE(txtCalc()->text(), QStringLiteral("2,"));
     }
 
+    // A display wider than the box, on the logbook's narrow toolbar control, is written
+    // smaller rather than cut; the box's own font comes back when the calculator closes.
+    void aDisplayTooWideForTheBoxShrinksToShowWhole()
+    {
+        mControl->setGeometry(10, 10, 89, mControl->height());
+        const QFont own = txtCalc()->font();
+        const auto fits = [this] {
+            const int room = txtCalc()->width() - txtCalc()->textMargins().right() - 8;
+            return QFontMetricsF(txtCalc()->font()).horizontalAdvance(txtCalc()->text()) <= room;
+        };
+        whenOpen([this, own, fits](FrmCalc *calc) {
+            typeKeys(calc, "5/0");
+            QTest::keyClick(calc, Qt::Key_Return);
+            QCOMPARE(txtCalc()->text(), QStringLiteral("Division par zéro,"));
+            QVERIFY(txtCalc()->font().pointSizeF() < own.pointSizeF());
+            QVERIFY(fits());
+            QTest::keyClick(calc, '2');
+            QCOMPARE(txtCalc()->font(), own);
+            QTest::keyClick(calc, Qt::Key_Return);
+        });
+        clickDrop();
+        QCOMPARE(mOpenings, 1);
+        QCOMPARE(txtCalc()->font(), own);
+    }
+
     void divisionMessageClosedWithoutANumberKeepsTheValue()
     {
         mControl->setProperty("OutPutFormat", 8);

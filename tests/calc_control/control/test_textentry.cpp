@@ -311,6 +311,32 @@ private slots:
         QCOMPARE(mControl->Value(), 7.0);
     }
 
+    // The box shows what the calculator opened on at once, not only after the first key.
+    void theBoxShowsTheCalculatorsDisplayFromTheOpening_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no number") << "-"
+                                   << "0,";
+        QTest::newRow("whole number") << "12"
+                                      << "12,";
+    }
+
+    void theBoxShowsTheCalculatorsDisplayFromTheOpening()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        makeControl(QLocale(QLocale::French, QLocale::France), typed);
+        whenOpen([this, shown](FrmCalc *calc) {
+            QCOMPARE(txtCalc()->text(), shown);
+            QCOMPARE(calc->display(), shown);
+            QTest::keyClick(calc, Qt::Key_Escape);
+            QTest::keyClick(calc, Qt::Key_Return);
+        });
+        QTest::keyClick(txtCalc(), Qt::Key_F4);
+        QCOMPARE(mOpenings, 1);
+    }
+
     void f9ChangesTheSign()
     {
         makeControl(QLocale(QLocale::French, QLocale::France), "5,");
