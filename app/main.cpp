@@ -1,18 +1,11 @@
-#include "app/tarvelinwindows.h"
-#include "data/safety/startupbackup.h"
-#include "data/store/flightstore.h"
-#include "logbook/logbookfilecommands.h"
-#include "logbook/zivada.h"
+#include "app/logbooksession.h"
 #include "shell/accueil.h"
-#include "shell/clock.h"
 #include "shell/logbookplace.h"
 #include "shell/logbookstartup.h"
 #include "shell/programfolder.h"
 #include "shell/singleinstance.h"
 #include "shell/tarvelinapplication.h"
 #include "shell/windowsforward.h"
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -28,23 +21,13 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::forwardRequested, &WindowsForward::bring);
     if (!LogbookStartup::prepare(logbookPath))
         return 1;
+    // The start may have made, converted, cleaned or restored the logbook: another file.
+    if (!instance.claim(logbookPath))
+        return 0;
 
-    // In the background from the very start: the splash's seconds are the copy's head start.
-    StartupBackup backup(logbookPath, Clock::now());
-    backup.start();
-
-    // The logbook is opened once the splash is gone; an engine error there ends the program
-    // with its text (see TarvelinApplication).
-    std::unique_ptr<FlightStore> store;
-    std::unique_ptr<TarvelinWindows> windows;
-    std::unique_ptr<Zivada> logbook;
-    Accueil splash([&] {
-        store = std::make_unique<FlightStore>(logbookPath);
-        windows = std::make_unique<TarvelinWindows>(*store);
-        logbook = std::make_unique<Zivada>(*store, *windows);
-        (new LogbookFileCommands(*logbook, *store))->watch(backup);
-        logbook->show();
-    });
+    // The logbook is opened for its window once the splash is gone.
+    LogbookSession session(logbookPath, instance);
+    Accueil splash([&] { session.open(); });
     splash.show();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "logbook/csvimportdialog.h"
 
 #include "data/exchange/flightcsv.h"
-#include "logbook/frenchcount.h"
+#include "shell/frenchcount.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -22,45 +22,46 @@ QString shown(const QVariant &value)
 }
 } // namespace
 
-CsvImportDialog::CsvImportDialog(const QString &fileName, const FlightCsvReader::Result &read,
+CsvImportDialog::CsvImportDialog(const QString &fileName, const FlightCsvReader::Preview &preview,
                                  QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImportVols"));
     setWindowTitle(QStringLiteral("Vols à importer"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(makeSummary(fileName, read));
-    if (!read.flights.isEmpty())
-        layout->addWidget(makePreview(read.flights));
-    if (!read.rejected.isEmpty())
-        layout->addWidget(makeRejectedList(read.rejected));
+    layout->addWidget(makeSummary(fileName, preview));
+    if (preview.flights > 0)
+        layout->addWidget(makePreview(preview.first));
+    if (preview.rejectedCount > 0)
+        layout->addWidget(makeRejectedList(preview));
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *add = buttons->addButton(QStringLiteral("Ajouter"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("Ajouter"));
-    add->setEnabled(!read.flights.isEmpty());
+    add->setEnabled(preview.flights > 0);
     QPushButton *cancel =
         buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Annuler"));
-    (read.flights.isEmpty() ? cancel : add)->setDefault(true);
+    (preview.flights == 0 ? cancel : add)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(760, sizeHint().height());
 }
 
-QWidget *CsvImportDialog::makeSummary(const QString &fileName, const FlightCsvReader::Result &read)
+QWidget *CsvImportDialog::makeSummary(const QString &fileName,
+                                      const FlightCsvReader::Preview &preview)
 {
     QString text = QStringLiteral("Fichier « %1 » :\n").arg(QFileInfo(fileName).fileName());
-    if (read.flights.isEmpty())
+    if (preview.flights == 0)
         text += QStringLiteral("aucun vol à ajouter.");
     else
-        text += frenchCount(read.flights.size(), QStringLiteral("vol sera ajouté"),
+        text += frenchCount(preview.flights, QStringLiteral("vol sera ajouté"),
                             QStringLiteral("vols seront ajoutés")) +
                 QStringLiteral(" au carnet, avec de nouveaux numéros.");
-    if (!read.rejected.isEmpty())
+    if (preview.rejectedCount > 0)
         text += QLatin1Char('\n') +
-                frenchCount(read.rejected.size(), QStringLiteral("ligne est refusée"),
+                frenchCount(preview.rejectedCount, QStringLiteral("ligne est refusée"),
                             QStringLiteral("lignes sont refusées")) +
                 QStringLiteral(" :");
     auto *summary = new QLabel(text, this);
@@ -72,7 +73,7 @@ QWidget *CsvImportDialog::makeSummary(const QString &fileName, const FlightCsvRe
 QWidget *CsvImportDialog::makePreview(const QList<FlightRecord> &flights)
 {
     const QStringList headers = FlightCsv::columns.mid(1); // no Num: the logbook gives it
-    const int rows = int(std::min<qsizetype>(flights.size(), previewRows));
+    const int rows = int(flights.size());
     auto *table = new QTableWidget(rows, int(headers.size()), this);
     table->setObjectName(QStringLiteral("Apercu"));
     table->setHorizontalHeaderLabels(headers);
@@ -90,11 +91,15 @@ QWidget *CsvImportDialog::makePreview(const QList<FlightRecord> &flights)
     return table;
 }
 
-QWidget *CsvImportDialog::makeRejectedList(const QList<FlightCsvReader::Rejected> &rejected)
+QWidget *CsvImportDialog::makeRejectedList(const FlightCsvReader::Preview &preview)
 {
     QStringList lines;
-    for (const FlightCsvReader::Rejected &line : rejected)
+    for (const FlightCsvReader::Rejected &line : preview.rejected)
         lines << QStringLiteral("Ligne %1 : %2\n    %3").arg(line.line).arg(line.reason, line.text);
+    if (const qint64 more = preview.rejectedCount - preview.rejected.size(); more > 0)
+        lines << QStringLiteral("… et %1 de plus.")
+                     .arg(frenchCount(more, QStringLiteral("ligne refusée"),
+                                      QStringLiteral("lignes refusées")));
     auto *list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);
     list->setObjectName(QStringLiteral("LignesRefusees"));
     list->setReadOnly(true);

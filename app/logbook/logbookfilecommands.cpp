@@ -1,5 +1,6 @@
 #include "logbook/logbookfilecommands.h"
 
+#include "data/exchange/flightcsvimport.h"
 #include "data/exchange/flightcsvreader.h"
 #include "data/exchange/flightcsvwriter.h"
 #include "data/safety/backupfolder.h"
@@ -9,10 +10,11 @@
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
 #include "logbook/csvimportdialog.h"
-#include "logbook/frenchcount.h"
+#include "logbook/csvimportprogress.h"
 #include "logbook/zivada.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
+#include "shell/frenchcount.h"
 #include "shell/logbookwrite.h"
 #include "shell/messagebox.h"
 
@@ -166,23 +168,54 @@ void LogbookFileCommands::importFlights()
                                                            documentsFolder(), csvFilter});
     if (chosen.isEmpty())
         return;
-    const FlightCsvReader::Result read = FlightCsvReader::readFile(chosen);
-    if (!read.problem.isEmpty()) {
-        warn(QStringLiteral("Aucun vol n'a été importé.\n") + read.problem);
+    CsvImportProgress progress(&mLogbook, QStringLiteral("Importer des vols"));
+    const std::optional<CsvRead> read = readForImport(progress, chosen);
+    if (!read)
         return;
-    }
-    CsvImportDialog preview(chosen, read, &mLogbook);
-    if (preview.exec() != QDialog::Accepted || read.flights.isEmpty())
+    CsvImportDialog dialog(chosen, read->preview, &mLogbook);
+    if (dialog.exec() != QDialog::Accepted || read->preview.flights == 0)
         return;
 
-    const QString problem = runRetrying([&] { mStore.addFlights(read.flights); });
+    const qint64 expected = read->preview.flights;
+    bool cancelled = false;
+    const QString problem = runRetrying([&] {
+        cancelled = !FlightCsvImport::addFlights(mStore, read->bytes, expected, [&](qint64 added) {
+            return progress.step(QStringLiteral("Ajout des vols au carnet…"), added, expected);
+        });
+    });
+    if (cancelled)
+        return;
     if (!problem.isEmpty()) {
         warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
         return;
     }
-    inform(frenchCount(read.flights.size(), QStringLiteral("vol a été ajouté"),
+    inform(frenchCount(expected, QStringLiteral("vol a été ajouté"),
                        QStringLiteral("vols ont été ajoutés")) +
            QStringLiteral(" au carnet."));
+}
+
+std::optional<LogbookFileCommands::CsvRead>
+LogbookFileCommands::readForImport(CsvImportProgress &progress, const QString &chosen)
+{
+    std::optional<QByteArray> bytes;
+    std::optional<FlightCsvReader::Preview> preview;
+    QString problem;
+    const bool read = progress.runInBackground(
+        QStringLiteral("Lecture de « %1 »…").arg(QFileInfo(chosen).fileName()),
+        [&](const CsvImportProgress::Report &report) {
+            bytes = FlightCsvReader::readFile(chosen, &problem, report);
+            if (bytes)
+                preview = FlightCsvReader::preview(*bytes, report);
+        });
+    if (!read)
+        return std::nullopt;
+    if (preview && problem.isEmpty())
+        problem = preview->problem;
+    if (!preview || !problem.isEmpty()) {
+        warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
+        return std::nullopt;
+    }
+    return CsvRead{*bytes, *preview};
 }
 
 void LogbookFileCommands::watch(const StartupBackup &backup)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/exchange/flightcsvreader.h"
+
 #include <functional>
+#include <optional>
 #include <QObject>
 
+class CsvImportProgress;
 class FlightStore;
 class QLabel;
 class StartupBackup;
@@ -28,6 +32,16 @@ public:
     void watch(const StartupBackup &backup);
 
 private:
+    // A CSV file read for an import: its bytes, kept for the writing, and what it will add.
+    struct CsvRead
+    {
+        QByteArray bytes;
+        FlightCsvReader::Preview preview;
+    };
+
+    // Reads and previews the file under the progress window; nullopt, after saying why when the
+    // file is refused, when there is nothing to import or the user cancelled.
+    std::optional<CsvRead> readForImport(CsvImportProgress &progress, const QString &chosen);
     // Runs a command's work, which raises a LogbookFileError; while the logbook is busy the user
     // may try again. Returns the message of a failure the user did not retry, empty on success.
     QString runRetrying(const std::function<void()> &work);

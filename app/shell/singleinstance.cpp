@@ -3,31 +3,17 @@
 #include <fcntl.h>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr int connectTimeoutMs = 2000;
-
-// The logbook's path with every link resolved, also for a logbook not made yet: its deepest
-// existing folder is resolved and the rest appended, so both spellings of a path agree.
-QString canonicalPath(const QString &path)
-{
-    QFileInfo existing(QFileInfo(path).absoluteFilePath());
-    QStringList rest;
-    while (!existing.exists() && !existing.isRoot()) {
-        rest.prepend(existing.fileName());
-        existing.setFile(existing.absolutePath());
-    }
-    QString canonical = existing.canonicalFilePath();
-    for (const QString &part : rest)
-        canonical += QLatin1Char('/') + part;
-    return canonical;
-}
 
 QString keyFolder()
 {
@@ -35,52 +21,96 @@ QString keyFolder()
     return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
+// The file's identity whatever name reaches it. A logbook not made yet is named by its deepest
+// existing folder and the names below it, so every spelling of its path agrees.
 QString keyOf(const QString &logbookPath)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(canonicalPath(logbookPath).toUtf8(), QCryptographicHash::Sha1);
-    return keyFolder() + QStringLiteral("/tarvelin-") + QString::fromLatin1(hash.toHex().left(16));
+    QString existing = QFileInfo(logbookPath).absoluteFilePath();
+    QStringList rest;
+    struct stat found = {};
+    while (::stat(QFile::encodeName(existing).constData(), &found) != 0) {
+        const QFileInfo missing(existing);
+        rest.prepend(missing.fileName());
+        existing = missing.absolutePath();
+    }
+    QString key = QStringLiteral("tarvelin-%1-%2")
+                      .arg(quint64(found.st_dev), 0, 16)
+                      .arg(quint64(found.st_ino), 0, 16);
+    if (!rest.isEmpty())
+        key += QLatin1Char('-') +
+               QString::fromLatin1(QCryptographicHash::hash(rest.join(QLatin1Char('/')).toUtf8(),
+                                                            QCryptographicHash::Sha1)
+                                       .toHex()
+                                       .left(16));
+    return keyFolder() + QLatin1Char('/') + key;
+}
+
+QString socketName(const QString &key)
+{
+    return key + QStringLiteral(".socket");
 }
 } // namespace
 
 SingleInstance::SingleInstance(const QString &logbookPath)
     : mKey(keyOf(logbookPath))
 {
-    const QByteArray lockPath = (mKey + QStringLiteral(".lock")).toLocal8Bit();
-    mLockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (mLockFile >= 0 && ::flock(mLockFile, LOCK_EX | LOCK_NB) != 0)
-        mAnotherCopyRuns = errno == EWOULDBLOCK;
-    if (!mAnotherCopyRuns)
-        listen();
+    mAnotherCopyRuns = !hold(mKey);
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (mLockFile >= 0)
-        ::close(mLockFile);
+    for (const int lockFile : std::as_const(mLockFiles))
+        ::close(lockFile);
 }
 
-void SingleInstance::listen()
+bool SingleInstance::hold(const QString &key)
 {
-    const QString name = mKey + QStringLiteral(".socket");
+    const QByteArray lockPath = QFile::encodeName(key + QStringLiteral(".lock"));
+    const int lockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFile >= 0) {
+        if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(lockFile);
+            return false;
+        }
+        mLockFiles << lockFile;
+    }
     // Only the holder of the lock gets here: a socket left by a copy that crashed is stale.
+    const QString name = socketName(key);
     QLocalServer::removeServer(name);
-    mServer = new QLocalServer(this);
-    mServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(mServer, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *caller = mServer->nextPendingConnection()) {
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *caller = server->nextPendingConnection()) {
             connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
             caller->disconnectFromServer();
             emit forwardRequested();
         }
     });
-    mServer->listen(name);
+    server->listen(name);
+    mHeld << key;
+    return true;
+}
+
+bool SingleInstance::claim(const QString &logbookPath)
+{
+    const QString key = keyOf(logbookPath);
+    if (mHeld.contains(key))
+        return true;
+    if (hold(key))
+        return true;
+    callForward(key);
+    return false;
 }
 
 void SingleInstance::callRunningCopyForward() const
 {
+    callForward(mKey);
+}
+
+void SingleInstance::callForward(const QString &key)
+{
     QLocalSocket socket;
-    socket.connectToServer(mKey + QStringLiteral(".socket"));
+    socket.connectToServer(socketName(key));
     if (socket.waitForConnected(connectTimeoutMs))
         socket.disconnectFromServer();
 }

@@ -120,6 +120,59 @@ TEST_F(AccessLogbookConversionTest, FailureAfterTheNewLogbookWasBuiltLeavesNothi
     EXPECT_EQ(files(), before);
 }
 
+// A damaged page can hide rows from the reader without any error of its own. Whatever page is
+// wiped, the conversion either brings every flight and aircraft or fails with nothing changed.
+TEST_F(AccessLogbookConversionTest, DamagedFileNeverConvertsWithRowsMissing)
+{
+    constexpr int pageSize = 4096;
+    const QByteArray sound = files().value("Zivada.mdb");
+    int refused = 0;
+    for (int page = 1; page < sound.size() / pageSize; ++page) {
+        for (const char fill : {'\0', '\xFF'}) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " filled with " << int(fill));
+            QByteArray damaged = sound;
+            damaged.replace(page * pageSize, pageSize, QByteArray(pageSize, fill));
+            QFile::remove(folder() + "/Zivada-access.mdb");
+            QFile file(logbookPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+            file.close();
+            try {
+                const auto result = convert();
+                EXPECT_EQ(result.flights, 4);
+                EXPECT_EQ(result.aircraft, 2);
+                EXPECT_EQ(storedRows(logbookPath(), "SELECT count(*) FROM Tbl_Vols"),
+                          QVector<QVariantList>{{qint64(4)}});
+            } catch (const AccessError &) {
+                ++refused;
+                EXPECT_EQ(files(), (QMap<QString, QByteArray>{{"Zivada.mdb", damaged}}));
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+// The reader's own check: the rows it walked against the count the table keeps.
+TEST_F(AccessLogbookConversionTest, ShortReadOfATableIsRefused)
+{
+    QByteArray bytes = files().value("Zivada.mdb");
+    // The flights' table definition (page 5 of the test writer's layout) keeps 4 rows; say 5.
+    const int definition = 5 * 4096;
+    ASSERT_EQ(bytes[definition], char(0x02));
+    ASSERT_EQ(bytes[definition + 16], char(4));
+    bytes[definition + 16] = char(5);
+    QFile file(logbookPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    try {
+        convert();
+        ADD_FAILURE() << "converted";
+    } catch (const AccessError &error) {
+        EXPECT_TRUE(error.text().contains("4 rows read of the 5 it holds")) << error.what();
+    }
+}
+
 struct Refusal
 {
     const char *name;

@@ -2,9 +2,11 @@
 // processes holding the file.
 #include "data/safety/backupfolder.h"
 #include "data/safety/backupmanager.h"
+#include "data/safety/logbookswap.h"
 #include "data/safety/startupbackup.h"
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
+#include "tests/data/craftedlogbooks.h"
 #include "tests/support/lockingprocess.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/tempprogramfolder.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 const QString allFlights = QStringLiteral("SELECT * FROM Tbl_Vols ORDER BY Num");
@@ -467,5 +470,90 @@ TEST_F(RestoreTest, FileThatIsNotASoundLogbookIsRefusedWithNothingChanged)
         EXPECT_EQ(fileHash(logbook()), logbookBefore);
         EXPECT_FALSE(QFile::exists(sauvegardes()));
     }
+}
+// Reading a FIFO chosen by mistake would wait forever.
+TEST_F(RestoreTest, OnlyARegularFileIsRestored)
+{
+    const QString fifo = folder.path() + "/tube.mdb";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    try {
+        manager.checkRestorable(fifo);
+        ADD_FAILURE() << "restorable";
+    } catch (const LogbookFileError &error) {
+        EXPECT_EQ(error.message(), "Le fichier choisi n'est pas un fichier ordinaire.");
+    }
+}
+
+// A backup from elsewhere that would change or hide flights once restored is refused, saying
+// what it holds; nothing is changed.
+TEST_F(RestoreTest, BackupHoldingMoreThanOurSchemaIsRefused)
+{
+    const QByteArray logbookBefore = fileHash(logbook());
+    for (const CraftedLogbook &crafted : CraftedLogbooks::foreign()) {
+        SCOPED_TRACE(crafted.name);
+        const QString path = folder.path() + "/" + crafted.name + ".mdb";
+        crafted.make(path);
+        try {
+            manager.restore(store(), path, noon);
+            ADD_FAILURE() << "restored";
+        } catch (const LogbookFileError &error) {
+            EXPECT_EQ(error.message(),
+                      "Le fichier choisi contient autre chose qu'un carnet de vols : " +
+                          crafted.found.join(", ") +
+                          ".\nCela pourrait modifier ou cacher des vols : il ne peut pas être "
+                          "restauré.");
+        }
+        EXPECT_EQ(fileHash(logbook()), logbookBefore);
+        EXPECT_FALSE(QFile::exists(sauvegardes()));
+    }
+}
+
+// Only the rows come over: a backup in WAL mode, padded with free pages, leaves the logbook in
+// its own journal mode and its size, with every flight, aircraft and the next number.
+TEST_F(RestoreTest, RestoreBringsTheRowsAndNothingOfTheFilesShape)
+{
+    const QString chosenShape = folder.path() + "/forme.mdb";
+    CraftedLogbooks::withFlights(chosenShape);
+    CraftedLogbooks::run(chosenShape,
+                         {"CREATE TABLE remplissage (x)",
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < 5000) INSERT INTO remplissage SELECT randomblob(4000) FROM n",
+                          "DROP TABLE remplissage", "PRAGMA journal_mode = WAL"});
+    ASSERT_GT(QFileInfo(chosenShape).size(), 16 << 20);
+
+    manager.restore(store(), chosenShape, noon);
+
+    EXPECT_EQ(folder.rows(allFlights), TempProgramFolder::rowsOf(chosenShape, allFlights));
+    EXPECT_EQ(folder.rows("SELECT rowid, * FROM Tbl_Avions"),
+              TempProgramFolder::rowsOf(chosenShape, "SELECT rowid, * FROM Tbl_Avions"));
+    EXPECT_EQ(folder.rows("PRAGMA journal_mode"), QVector<QVariantList>{{"delete"}});
+    EXPECT_EQ(folder.rows("PRAGMA freelist_count"), QVector<QVariantList>{{0}});
+    EXPECT_LT(QFileInfo(logbook()).size(), 64 << 10);
+    EXPECT_FALSE(QFile::exists(logbook() + "-wal"));
+    // Flight 8 was deleted in the backup: the next flight is 9.
+    EXPECT_EQ(folder.addFlight(QDate(2022, 1, 1), "F-GKLM", "DR400", "AÉROCLUB", 30, "S"), 9);
+    // Nothing is left of the clean logbook the restore built beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList({".Zivada*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+// A journal beside a logbook put aside is that logbook's: under the logbook's name the engine
+// would play it back into the new one.
+TEST(LogbookSwapTest, JournalOfTheOldLogbookGoesWithIt)
+{
+    QTemporaryDir folder;
+    const QString logbook = folder.filePath("Zivada.mdb");
+    writeBytes(logbook, "the old logbook");
+    writeBytes(logbook + "-journal", "its journal");
+    LogbookSwap swap(logbook, WorkFile::Purpose::Cleaning, "original");
+    TempProgramFolder::createLogbook(swap.newLogbookPath());
+
+    EXPECT_EQ(swap.place(), folder.filePath("Zivada-original.mdb"));
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"Zivada-original.mdb", "Zivada-original.mdb-journal", "Zivada.mdb"}));
+    EXPECT_EQ(fileHash(folder.filePath("Zivada-original.mdb-journal")),
+              QCryptographicHash::hash("its journal", QCryptographicHash::Sha256));
+    EXPECT_EQ(TempProgramFolder::rowsOf(logbook, "SELECT count(*) FROM Tbl_Vols"),
+              QVector<QVariantList>{{0}});
 }
 } // namespace

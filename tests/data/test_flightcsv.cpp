@@ -1,12 +1,15 @@
 // Flights out to CSV and back in, through real files and real logbooks.
+#include "data/exchange/flightcsvimport.h"
 #include "data/exchange/flightcsvreader.h"
 #include "data/exchange/flightcsvwriter.h"
 #include "data/store/flightstore.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/tempprogramfolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 const QString flightsWithoutNum =
@@ -18,6 +21,32 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// What the import previews of some bytes, and every flight it would add.
+struct Read
+{
+    FlightCsvReader::Preview preview;
+    QList<FlightRecord> flights;
+};
+
+Read readBytes(const QByteArray &bytes)
+{
+    Read read{*FlightCsvReader::preview(bytes), {}};
+    FlightCsvReader::forEachFlight(bytes, [&](const FlightRecord &flight) {
+        read.flights << flight;
+        return true;
+    });
+    EXPECT_EQ(read.flights.size(), read.preview.flights);
+    return read;
+}
+
+Read readFile(const QString &path)
+{
+    QString problem;
+    const std::optional<QByteArray> bytes = FlightCsvReader::readFile(path, &problem);
+    EXPECT_TRUE(bytes) << problem.toStdString();
+    return readBytes(bytes.value_or(QByteArray()));
 }
 
 class FlightCsvTest : public testing::Test
@@ -64,9 +93,9 @@ TEST_F(FlightCsvTest, ExportThenImportIntoAnEmptyLogbookGivesTheSameFlights)
 
     const QString empty = folder.path() + "/vide.mdb";
     TempProgramFolder::createLogbook(empty);
-    const FlightCsvReader::Result read = FlightCsvReader::readFile(csv());
-    ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-    for (const FlightCsvReader::Rejected &rejected : read.rejected)
+    const Read read = readFile(csv());
+    ASSERT_TRUE(read.preview.problem.isEmpty()) << read.preview.problem.toStdString();
+    for (const FlightCsvReader::Rejected &rejected : read.preview.rejected)
         ADD_FAILURE() << "line " << rejected.line << ": " << rejected.reason.toStdString();
     FlightStore(empty).addFlights(read.flights);
 
@@ -90,12 +119,13 @@ TEST_F(FlightCsvTest, RejectedLinesAreListedWithTheirReasons)
                             "7;01/02/2020;F-A;DR400;CLUB;60;S;\"fermé\"après\n"
                             "8;1/2/2020;F-A;DR400;CLUB;60;S;ok\n"
                             "9;01/02/2020;F-A;DR400;CLUB;60;S;\"jamais fermé\n";
-    const FlightCsvReader::Result result = FlightCsvReader::read(text);
+    const Read read = readBytes(text);
+    const FlightCsvReader::Preview &result = read.preview;
 
     EXPECT_TRUE(result.problem.isEmpty());
-    ASSERT_EQ(result.flights.size(), 2);
-    EXPECT_EQ(result.flights[0].commentaires, "deux\nlignes");
-    EXPECT_EQ(result.flights[1].date, QDate(2020, 2, 1));
+    ASSERT_EQ(read.flights.size(), 2);
+    EXPECT_EQ(read.flights[0].commentaires, "deux\nlignes");
+    EXPECT_EQ(read.flights[1].date, QDate(2020, 2, 1));
 
     const std::pair<int, const char *> expected[] = {
         {4, "date incorrecte « 31/02/2020 »"}, {5, "date incorrecte « 2020-02-01 »"},
@@ -104,6 +134,7 @@ TEST_F(FlightCsvTest, RejectedLinesAreListedWithTheirReasons)
         {13, "guillemets non fermés"},
     };
     ASSERT_EQ(result.rejected.size(), int(std::size(expected)));
+    EXPECT_EQ(result.rejectedCount, result.rejected.size());
     for (int i = 0; i < int(std::size(expected)); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(result.rejected[i].line, expected[i].first);
@@ -126,10 +157,10 @@ TEST_F(FlightCsvTest, FileWithoutOurColumnsIsRefusedAsAWhole)
     };
     for (const auto &[bytes, says] : cases) {
         SCOPED_TRACE(says);
-        const FlightCsvReader::Result result = FlightCsvReader::read(bytes);
-        EXPECT_TRUE(result.problem.contains(QString::fromUtf8(says)))
-            << result.problem.toStdString();
-        EXPECT_TRUE(result.flights.isEmpty());
+        const Read read = readBytes(bytes);
+        EXPECT_TRUE(read.preview.problem.contains(QString::fromUtf8(says)))
+            << read.preview.problem.toStdString();
+        EXPECT_TRUE(read.flights.isEmpty());
     }
 }
 
@@ -137,17 +168,206 @@ TEST_F(FlightCsvTest, FileWithoutOurColumnsIsRefusedAsAWhole)
 // separator, without quotes and with columns in another order.
 TEST_F(FlightCsvTest, FileSavedAgainByASpreadsheetIsRead)
 {
-    const FlightCsvReader::Result result =
-        FlightCsvReader::read("Commentaires,Date,Avion,Type,Societe,Duree,Vol\r\n"
-                              "caf\xE9 \x80 \x9C,15/03/2021,F-GKLM,DR400,A\xC9ROCLUB, 90 ,S\r\n");
+    const Read read = readBytes("Commentaires,Date,Avion,Type,Societe,Duree,Vol\r\n"
+                                "caf\xE9 \x80 \x9C,15/03/2021,F-GKLM,DR400,A\xC9ROCLUB, 90 ,S\r\n");
 
-    ASSERT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
-    ASSERT_EQ(result.flights.size(), 1);
-    const FlightRecord &flight = result.flights[0];
+    ASSERT_TRUE(read.preview.problem.isEmpty()) << read.preview.problem.toStdString();
+    ASSERT_EQ(read.flights.size(), 1);
+    const FlightRecord &flight = read.flights[0];
     EXPECT_EQ(flight.commentaires, QString::fromUtf8("café € œ"));
     EXPECT_EQ(flight.societe, QString::fromUtf8("AÉROCLUB"));
     EXPECT_EQ(flight.date, QDate(2021, 3, 15));
     EXPECT_EQ(flight.duree, 90);
 }
 
+// A spreadsheet opening the export must show these texts, not run them; our import gives them
+// back exactly, and also when a spreadsheet saved the file again without quotes.
+TEST_F(FlightCsvTest, TextsThatLookLikeFormulasAreWrittenAsTextAndComeBackExactly)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"=HYPERLINK(\"http://x.example\";\"clic\")",
+         "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"clic\"\")\""},
+        {"+33 6 12 34 56 78", "\"'+33 6 12 34 56 78\""},
+        {"-5 min de retard", "\"'-5 min de retard\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tcaché", "\"'\tcaché\""},
+        {"\rretour", "\"'\rretour\""},
+        {"'=déjà protégé", "\"''=déjà protégé\""},
+        {"'apostrophe", "\"'apostrophe\""},
+        {"a=b", "\"a=b\""},
+    };
+    for (const auto &[text, cell] : cases)
+        folder.addFlight(QDate(2021, 1, 1), "F-GKLM", QString::fromUtf8(text), "CLUB", 60, "S",
+                         QString::fromUtf8(text));
+    FlightCsvWriter::write(FlightStore(folder.databasePath()), csv());
+
+    const QString exported = QString::fromUtf8(readAll(csv()));
+    for (const auto &[text, cell] : cases) {
+        SCOPED_TRACE(text);
+        const QString expected = QString::fromUtf8(cell);
+        EXPECT_TRUE(exported.contains(";" + expected + ";\"CLUB\";60;\"S\";" + expected + "\r\n"))
+            << exported.toStdString();
+    }
+    const QString empty = folder.path() + "/vide.mdb";
+    TempProgramFolder::createLogbook(empty);
+    FlightStore(empty).addFlights(readFile(csv()).flights);
+    EXPECT_EQ(TempProgramFolder::rowsOf(empty, flightsWithoutNum), folder.rows(flightsWithoutNum));
+
+    const Read resaved = readBytes("Date;Avion;Type;Société;Durée;Vol;Commentaires\n"
+                                   "01/02/2020;'@F;DR400;CLUB;60;S;'=1+1\n");
+    ASSERT_EQ(resaved.flights.size(), 1);
+    EXPECT_EQ(resaved.flights[0].avion, "@F");
+    EXPECT_EQ(resaved.flights[0].commentaires, "=1+1");
+}
+
+// A FIFO or a folder chosen by mistake would hold the reading forever or make no sense.
+TEST_F(FlightCsvTest, OnlyARegularFileIsRead)
+{
+    const QString fifo = folder.path() + "/tube.csv";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, folder.path()}) {
+        QString problem;
+        EXPECT_FALSE(FlightCsvReader::readFile(path, &problem));
+        EXPECT_EQ(problem, "« " + path + " » n'est pas un fichier ordinaire.");
+    }
+}
+
+// A NUL byte or a field longer than a comment can be is never stored: the line is refused with
+// its reason and the others are read.
+TEST_F(FlightCsvTest, LinesWithANulByteOrAHugeFieldAreRefusedWithTheirReason)
+{
+    const QByteArray head = "Date;Avion;Type;Société;Durée;Vol;Commentaires\n";
+    const QByteArray flight = "01/02/2020;F-A;DR400;CLUB;60;S;";
+    const int limit = FlightCsvReader::maxFieldLength;
+    const QByteArray e = "\xC3\xA9"; // é, two bytes in UTF-8
+    struct Case
+    {
+        const char *name;
+        QByteArray line;
+        const char *reason; // empty when the line is read
+    };
+    const Case cases[] = {
+        {"nul in quotes", flight + "\"avant" + QByteArray(1, '\0') + "après\"",
+         "la ligne contient un caractère nul"},
+        {"nul unquoted", "01/02/2020;F-" + QByteArray(1, '\0') + "A;DR400;CLUB;60;S;",
+         "la ligne contient un caractère nul"},
+        {"longest comment", flight + QByteArray(limit, 'x'), ""},
+        {"one character more", flight + QByteArray(limit + 1, 'x'), "un champ a plus de "},
+        {"longest in accents", flight + e.repeated(limit), ""},
+        {"accents one more", flight + "\"" + e.repeated(limit + 1) + "\"", "un champ a plus de "},
+        {"huge registration", "01/02/2020;" + QByteArray(limit * 8, 'F') + ";DR400;CLUB;60;S;",
+         "un champ a plus de "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read read = readBytes(head + c.line + "\n" + flight + "suivant\n");
+        EXPECT_EQ(read.flights.size(), *c.reason ? 1 : 2);
+        EXPECT_EQ(read.flights.last().commentaires, "suivant");
+        if (*c.reason) {
+            ASSERT_EQ(read.preview.rejected.size(), 1);
+            EXPECT_EQ(read.preview.rejected[0].line, 2);
+            EXPECT_TRUE(read.preview.rejected[0].reason.startsWith(QString::fromUtf8(c.reason)))
+                << read.preview.rejected[0].reason.toStdString();
+            EXPECT_LE(read.preview.rejected[0].text.size(), 81);
+        }
+    }
+}
+
+// The process's peak memory from its making on, read where the kernel keeps it.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        QFile clear("/proc/self/clear_refs");
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            ADD_FAILURE() << "the peak memory cannot be reset";
+        clear.close();
+        mBase = statusKb("VmRSS");
+    }
+
+    qint64 grownBytes() const { return (statusKb("VmHWM") - mBase) * 1024; }
+
+private:
+    static qint64 statusKb(const QByteArray &field)
+    {
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(field + ':'))
+                return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+        }
+        ADD_FAILURE() << "no " << field.constData() << " in /proc/self/status";
+        return 0;
+    }
+
+    qint64 mBase = 0;
+};
+
+// Read, previewed and written as the Fichier menu imports; the memory it took at its peak.
+qint64 importedWithin(const QString &csv, const QString &logbook, Read *seen)
+{
+    const PeakMemory peak;
+    QString problem;
+    const std::optional<QByteArray> bytes = FlightCsvReader::readFile(csv, &problem);
+    EXPECT_TRUE(bytes) << problem.toStdString();
+    seen->preview = *FlightCsvReader::preview(*bytes);
+    FlightStore store(logbook);
+    EXPECT_TRUE(FlightCsvImport::addFlights(store, *bytes, seen->preview.flights));
+    return peak.grownBytes();
+}
+
+TEST_F(FlightCsvTest, ImportTakesAFewTimesTheFilesSizeInMemoryWhateverTheFileHolds)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(QFile &)> write;
+        qint64 flights;
+        qint64 rejected;
+    };
+    const Case cases[] = {
+        {"a line of 50 MB",
+         [](QFile &file) {
+             file.write("1;01/02/2020;F-A;DR400;CLUB;60;S;\"");
+             const QByteArray block(1 << 20, 'x');
+             for (int i = 0; i < 50; ++i)
+                 file.write(block);
+             file.write("\"\r\n2;01/02/2020;F-A;DR400;CLUB;60;S;court\r\n");
+         },
+         1, 1},
+        {"200,000 flights",
+         [](QFile &file) {
+             for (int i = 0; i < 200000; ++i)
+                 file.write(
+                     QStringLiteral("%1;%2/03/2021;F-GKLM;DR400;AÉROCLUB;%3;S;\"Vol n° %1\"\r\n")
+                         .arg(i + 1)
+                         .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                         .arg(20 + i % 100)
+                         .toUtf8());
+         },
+         200000, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(csv());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\xEF\xBB\xBFNum;Date;Avion;Type;Société;Durée;Vol;Commentaires\r\n");
+        c.write(file);
+        file.close();
+        const QString logbook = folder.path() + "/" + c.name + ".mdb";
+        TempProgramFolder::createLogbook(logbook);
+
+        Read read;
+        const qint64 grown = importedWithin(csv(), logbook, &read);
+
+        EXPECT_EQ(read.preview.flights, c.flights);
+        EXPECT_EQ(read.preview.rejectedCount, c.rejected);
+        EXPECT_EQ(TempProgramFolder::rowsOf(logbook, "SELECT count(*) FROM Tbl_Vols"),
+                  QVector<QVariantList>{{c.flights}});
+        EXPECT_LT(grown, 3 * file.size())
+            << grown / (1 << 20) << " MB for a file of " << file.size() / (1 << 20) << " MB";
+    }
+}
 } // namespace

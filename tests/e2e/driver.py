@@ -47,6 +47,8 @@ Program
     x_windows() -> set           the program's X windows on screen (a pop-up, such as a
                                  calendar, shows as one more; the bus may not list it)
     active_title() -> str        the title of the window the window manager made active
+    answer_first_box(key)        a key in the next box that becomes active, found on the X screen
+                                 (for the boxes shown before the accessibility bridge is up)
     query(sql, *params) -> rows  reads the logbook file
     opened() -> [[args]]         the calls of the desktop opener (xdg-open stand-in)
     quit() -> exit code          "Fichier" > "Quitter", waits for the end of the process
@@ -456,6 +458,7 @@ class Program:
                                             env=environment, stdout=subprocess.DEVNULL,
                                             stderr=stderr)
         self.pid = self.process.pid
+        self.answered_box = None
 
     def opener_stand_in(self):
         bin_folder = os.path.join(self.own_folder, "bin")
@@ -607,6 +610,22 @@ class Program:
         found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
                                capture_output=True, text=True)
         return found.stdout.strip()
+
+    def answer_first_box(self, key):
+        """Waits for a box of the program, other than the one answered last, to be the active
+        window, and presses a key in it. For boxes up before the accessibility bridge has caught
+        up (the program's first windows), found on the X screen as a user sees them."""
+        def box_active():
+            active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                                    text=True).stdout.strip()
+            if not active or active == self.answered_box:
+                return None
+            boxes = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(self.pid), "--name", "^Tarvelin$"],
+                                   capture_output=True, text=True).stdout.split()
+            return active if active in boxes else None
+        self.answered_box = self.wait(box_active, "a box of the program active")
+        self.key(key)
 
     def screenshot(self, path):
         screenshot(path)

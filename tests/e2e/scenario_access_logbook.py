@@ -39,32 +39,16 @@ class AccessLogbook(driver.Scenario):
         shutil.copyfile(os.path.join(folder, "Zivada.mdb"), self.original)
         app = driver.Program(self.session, folder, "tarvelin", "fr_FR.UTF-8")
         self.addCleanup(app.stop)
-        self.answered = None
         return app
-
-    def answer_box(self, app, key):
-        """Waits for a box of the program, other than the one answered last, to be the active
-        window, and presses a key in it."""
-        def box_active():
-            active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
-                                    text=True).stdout.strip()
-            if not active or active == self.answered:
-                return None
-            boxes = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                    str(app.pid), "--name", "^Tarvelin$"],
-                                   capture_output=True, text=True).stdout.split()
-            return active if active in boxes else None
-        self.answered = app.wait(box_active, "a box of the program active")
-        app.key(key)
 
     def unchanged(self, path):
         return filecmp.cmp(path, self.original, shallow=False)
 
     def test_yes_converts_and_the_logbook_opens_on_the_old_flights(self):
         app = self.start_on(old_logbook)
-        self.answer_box(app, "Return")  # "Oui" is the question's default button
+        app.answer_first_box("Return")  # "Oui" is the question's default button
         kept = os.path.join(app.folder, "Zivada-access.mdb")
-        self.answer_box(app, "Return")  # the conversion's report
+        app.answer_first_box("Return")  # the conversion's report
         self.assertTrue(self.unchanged(kept))
 
         self.click_splash_away(app)
@@ -82,7 +66,7 @@ class AccessLogbook(driver.Scenario):
 
     def test_no_ends_the_program_and_touches_nothing(self):
         app = self.start_on(old_logbook)
-        self.answer_box(app, "alt+n")
+        app.answer_first_box("alt+n")
         self.assertNotEqual(app.wait_exit(), 0)
         self.assertTrue(self.unchanged(app.database))
         self.assertEqual(sorted(name for name in os.listdir(app.folder) if name.endswith(".mdb")),
@@ -90,8 +74,8 @@ class AccessLogbook(driver.Scenario):
 
     def test_an_access_file_that_is_no_logbook_is_refused(self):
         app = self.start_on(lambda path: shutil.copyfile(NOT_A_LOGBOOK, path))
-        self.answer_box(app, "Return")
-        self.answer_box(app, "Return")  # the refusal
+        app.answer_first_box("Return")
+        app.answer_first_box("Return")  # the refusal
         self.assertNotEqual(app.wait_exit(), 0)
         self.assertTrue(self.unchanged(app.database))
         self.assertEqual(sorted(name for name in os.listdir(app.folder) if name.endswith(".mdb")),

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QQueue>
 #include <QSignalSpy>
@@ -60,13 +61,6 @@ protected:
             cells << model->index(row, column).data().toString();
         return cells;
     }
-    QStringList prompts() const
-    {
-        QStringList result;
-        for (const MessageRequest &box : recorder.boxes())
-            result << box.prompt;
-        return result;
-    }
 
     TempProgramFolder folder;
     UiRecorder recorder;
@@ -99,7 +93,7 @@ TEST_F(LogbookFileCommandsTest, SaveWritesACopyWhereTheUserChose)
     EXPECT_EQ(requests[0].kind, FileRequest::Kind::Save);
     EXPECT_TRUE(requests[0].suggestedPath.endsWith("/Zivada 2026-12-12.mdb"));
     EXPECT_EQ(TempProgramFolder::rowsOf(file("copie.mdb"), allFlights), folder.rows(allFlights));
-    EXPECT_EQ(prompts(),
+    EXPECT_EQ(recorder.prompts(),
               QStringList{"Le carnet a été sauvegardé dans « " + file("copie.mdb") + " »."});
 
     // Cancelled: nothing written, nothing said.
@@ -165,8 +159,9 @@ TEST_F(RestoreFromMenuTest, FileThatIsNotALogbookIsRefusedBeforeAnyQuestion)
     chosenFiles << text.fileName();
     choose("MNU_Restaurer");
 
-    EXPECT_EQ(prompts(), QStringList{"Rien n'a été restauré.\nLe fichier choisi : ce n'est pas "
-                                     "une base de données."});
+    EXPECT_EQ(recorder.prompts(),
+              QStringList{"Rien n'a été restauré.\nLe fichier choisi : ce n'est pas "
+                          "une base de données."});
     EXPECT_EQ(gridColumn(2).size(), 2);
 }
 
@@ -200,7 +195,8 @@ TEST_F(LogbookFileCommandsTest, ExportWritesEveryFlightAndSaysHowMany)
 
     ASSERT_EQ(requests.size(), 1);
     EXPECT_TRUE(requests[0].suggestedPath.endsWith("/Vols 2026-12-12.csv"));
-    EXPECT_EQ(prompts(), QStringList{"2 vols ont été exportés dans « " + file("vols.csv") + " »."});
+    EXPECT_EQ(recorder.prompts(),
+              QStringList{"2 vols ont été exportés dans « " + file("vols.csv") + " »."});
     QFile csv(file("vols.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count("\r\n"), 3);
@@ -257,7 +253,7 @@ TEST_F(ImportFromMenuTest, PreviewShowsWhatWillBeAddedThenAddsItAll)
     EXPECT_EQ(folder.rows("SELECT Num, Commentaires FROM Tbl_Vols WHERE Avion = 'F-HBCD'"),
               QVector<QVariantList>({{3, "Tour de piste"}, {4, "Navigation ; Tours"}, {5, {}}}));
     EXPECT_EQ(gridColumn(2).count("F-HBCD"), 3);
-    EXPECT_EQ(prompts(), QStringList{"3 vols ont été ajoutés au carnet."});
+    EXPECT_EQ(recorder.prompts(), QStringList{"3 vols ont été ajoutés au carnet."});
 }
 
 TEST_F(ImportFromMenuTest, CancelledPreviewWritesNothing)
@@ -267,6 +263,42 @@ TEST_F(ImportFromMenuTest, CancelledPreviewWritesNothing)
 
     EXPECT_EQ(previewRows, 3);
     EXPECT_EQ(folder.rows(allFlights), before);
+    EXPECT_TRUE(recorder.boxes().isEmpty());
+}
+
+// The window is free while the flights are written: its progress window's "Annuler" stops the
+// import, and not one flight is added.
+TEST_F(ImportFromMenuTest, ImportCancelledWhileItWritesAddsNothing)
+{
+    QFile csv(file("beaucoup.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Date;Avion;Type;Société;Durée;Vol;Commentaires\r\n");
+    for (int i = 0; i < 50000; ++i)
+        csv.write("01/06/2025;F-HBCD;C152;CLUB;60;S;\"Tour de piste\"\r\n");
+    csv.close();
+    chosenFiles.clear();
+    chosenFiles << csv.fileName();
+    const QVector<QVariantList> before = folder.rows(allFlights);
+
+    QString cancelledAt;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *preview = qobject_cast<CsvImportDialog *>(QApplication::activeModalWidget())) {
+            preview->findChild<QPushButton *>("Ajouter")->click();
+            return;
+        }
+        auto *progress = logbook->findChild<QProgressDialog *>("ImportEnCours");
+        if (cancelledAt.isEmpty() && progress && progress->labelText().startsWith("Ajout")) {
+            cancelledAt = progress->labelText();
+            progress->findChild<QPushButton *>("AnnulerImport")->click();
+        }
+    });
+    poll.start(10);
+    choose("MNU_Importer");
+
+    EXPECT_EQ(cancelledAt, "Ajout des vols au carnet…");
+    EXPECT_EQ(folder.rows(allFlights), before);
+    EXPECT_EQ(gridColumn(2).size(), 2);
     EXPECT_TRUE(recorder.boxes().isEmpty());
 }
 

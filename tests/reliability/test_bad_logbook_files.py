@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The real program on a bad logbook file: one box with the engine's text, a non-zero exit,
-and the file's bytes unchanged.
+"""The real program on a bad logbook file: one box saying in French what is wrong with the file,
+with the engine's own text below it, a non-zero exit, and the file's bytes unchanged. A FIFO,
+a folder or a logbook with two names is refused before anything reads it.
 
 The program runs on the xcb platform of an X server of the test's own (xvfb-run), with Qt's
 accessibility bridge on; the box is found, read and answered through the accessibility bus,
@@ -77,9 +78,24 @@ def missing(path):
     pass
 
 
+def fifo(path):
+    os.mkfifo(path)
+
+
+def folder(path):
+    os.mkdir(path)
+
+
+def second_name(path):
+    make_logbook(path)
+    os.link(path, os.path.join(os.path.dirname(path), "Copie.mdb"))
+
+
 def digest(path):
-    if not os.path.exists(path):
+    if not os.path.lexists(path):
         return None
+    if not os.path.isfile(path):
+        return "not a regular file"  # reading a FIFO would wait forever
     with open(path, "rb") as file:
         return hashlib.sha256(file.read()).hexdigest()
 
@@ -222,7 +238,7 @@ class BadLogbookFileTest(unittest.TestCase):
             self.fail("the program did not end after its error box")
         return texts, process.returncode
 
-    def check(self, make, engine_text, locked=False):
+    def check(self, make, text, locked=False, beside=()):
         make(self.database)
         before = digest(self.database)
         locker = WriteLocker(self.database) if locked else None
@@ -232,35 +248,67 @@ class BadLogbookFileTest(unittest.TestCase):
             if locker:
                 locker.release()
         BadLogbookFileTest.files_tried += 1
-        self.assertEqual(texts, [engine_text])
+        self.assertEqual(texts, [text])
         self.assertNotEqual(code, 0)
         self.assertEqual(digest(self.database), before)
-        # Nothing left beside it: no journal, and a missing logbook is not created. A logbook
-        # that can be read is backed up at start, whatever happens to it next.
-        beside = sorted(name for name in os.listdir(self.folder) if name != "Sauvegardes")
-        self.assertEqual(beside, sorted(["tarvelin"] + (["Zivada.mdb"] if before else [])))
+        # Nothing left beside it: no journal, and a missing logbook is not created.
+        found = sorted(os.listdir(self.folder))
+        self.assertEqual(found, sorted(["tarvelin", *beside] + (["Zivada.mdb"] if before else [])))
+
+    def engine_error(self, what, engine_text):
+        return (f"Tarvelin ne peut pas ouvrir le carnet « {self.database} » : {what}.\n\n"
+                f"Réponse du moteur de base de données : {engine_text}\n\nTarvelin s'arrête.")
 
     def test_zero_byte_file(self):
-        self.check(zero_byte, "no such table: Tbl_Vols")
+        self.check(zero_byte, self.engine_error(
+            "il lui manque une table ou un champ d'un carnet de vols", "no such table: Tbl_Vols"))
 
     def test_random_bytes(self):
-        self.check(random_bytes, "file is not a database")
+        self.check(random_bytes, self.engine_error("ce n'est pas une base de données",
+                                                   "file is not a database"))
 
     def test_no_aircraft_table(self):
-        self.check(without_aircraft_table, "no such table: Tbl_Avions")
+        self.check(without_aircraft_table, self.engine_error(
+            "il lui manque une table ou un champ d'un carnet de vols", "no such table: Tbl_Avions"))
 
     def test_flights_table_lacking_a_field(self):
-        self.check(flights_without_comments, "no such column: Commentaires")
+        self.check(flights_without_comments, self.engine_error(
+            "il lui manque une table ou un champ d'un carnet de vols",
+            "no such column: Commentaires"))
 
     @unittest.skipIf(os.geteuid() == 0, "root writes to a read-only file all the same")
     def test_read_only_file(self):
-        self.check(read_only, "attempt to write a readonly database")
+        self.check(read_only, f"Tarvelin ne pourrait enregistrer aucun vol dans le carnet :\n"
+                              f"{self.database}\n\nLe fichier du carnet est en lecture seule : "
+                              "donnez à votre compte le droit de le modifier.\n\nTarvelin "
+                              "s'arrête ; relancez-le une fois le problème réglé.")
 
     def test_write_locked_by_another_process(self):
-        self.check(make_logbook, "database is locked", locked=True)
+        self.check(make_logbook, self.engine_error("il est utilisé par un autre programme",
+                                                   "database is locked"), locked=True)
 
     def test_missing_file(self):
-        self.check(missing, "unable to open database file")
+        self.check(missing, self.engine_error("le fichier n'existe pas",
+                                              "unable to open database file"))
+
+    def test_fifo(self):
+        self.check(fifo, f"Tarvelin ne peut pas ouvrir le carnet « {self.database} » : c'est un "
+                         "tube nommé (FIFO), pas un fichier de carnet.\n\nMettez votre carnet à "
+                         "sa place, puis relancez Tarvelin.")
+
+    def test_folder(self):
+        self.check(folder, f"Tarvelin ne peut pas ouvrir le carnet « {self.database} » : c'est un "
+                           "dossier, pas un fichier de carnet.\n\nMettez votre carnet à sa "
+                           "place, puis relancez Tarvelin.")
+
+    def test_logbook_with_a_second_name(self):
+        self.check(second_name,
+                   f"Le carnet « {self.database} » porte 2 noms sur le disque (liens physiques "
+                   "vers le même fichier).\n\nTarvelin ne l'ouvre pas ainsi : pendant un "
+                   "enregistrement, le journal qui protège vos vols est rangé à côté d'un seul de "
+                   "ces noms. Après une interruption, le carnet ouvert sous un autre nom perdrait "
+                   "des vols.\n\nSupprimez les autres noms de ce fichier (gardez celui-ci), puis "
+                   "relancez Tarvelin.", beside=["Copie.mdb"])
 
 
 if __name__ == "__main__":

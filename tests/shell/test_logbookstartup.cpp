@@ -58,6 +58,34 @@ TEST(SingleInstanceTest, OneLogbookOneCopyWhateverThePathSaysAndTheNextCallsItFo
     EXPECT_FALSE(otherLogbook.anotherCopyRuns());
 }
 
+// Two names of one file reach one copy; a logbook replaced at start is claimed under its new
+// identity too, unless another copy holds that.
+TEST(SingleInstanceTest, AHardLinkReachesTheRunningCopyAndANewFileIsClaimed)
+{
+    QTemporaryDir folder;
+    const QString logbook = folder.filePath("Zivada.mdb");
+    TempProgramFolder::createLogbook(logbook);
+    QDir(folder.path()).mkdir("ailleurs");
+    ASSERT_EQ(::link(QFile::encodeName(logbook).constData(),
+                     QFile::encodeName(folder.filePath("ailleurs/Zivada.mdb")).constData()),
+              0);
+    SingleInstance running(logbook);
+    ASSERT_FALSE(running.anotherCopyRuns());
+    EXPECT_TRUE(SingleInstance(folder.filePath("ailleurs/Zivada.mdb")).anotherCopyRuns());
+
+    // The old file stays under another name, so the new one is surely another file.
+    ASSERT_TRUE(QFile::rename(logbook, folder.filePath("Zivada-access.mdb")));
+    TempProgramFolder::createLogbook(logbook);
+    EXPECT_FALSE(SingleInstance(logbook).anotherCopyRuns());
+    EXPECT_TRUE(running.claim(logbook));
+    EXPECT_TRUE(SingleInstance(logbook).anotherCopyRuns());
+
+    const QString other = folder.filePath("autre.mdb");
+    TempProgramFolder::createLogbook(other);
+    const SingleInstance otherCopy(other);
+    EXPECT_FALSE(running.claim(other));
+}
+
 // A program folder and a data folder under a folder every user may enter; the program folder
 // and its logbook belong to the unprivileged user or not, as each case needs.
 class UnprivilegedStartTest : public testing::Test

@@ -35,6 +35,14 @@ QStringList UiRecorder::sounds() const
     return result;
 }
 
+QStringList UiRecorder::prompts() const
+{
+    QStringList result;
+    for (const MessageRequest &box : mBoxes)
+        result << box.prompt;
+    return result;
+}
+
 void UiRecorder::clear()
 {
     mEvents.clear();

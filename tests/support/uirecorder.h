@@ -22,6 +22,8 @@ public:
     // "sound:<file>" and "box:<prompt>" in the order they happened.
     const QStringList &events() const { return mEvents; }
     const QVector<MessageRequest> &boxes() const { return mBoxes; }
+    // The texts of the boxes, in order.
+    QStringList prompts() const;
     QStringList sounds() const;
     void clear();
 

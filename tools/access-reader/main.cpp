@@ -3,7 +3,8 @@
 // Reads the named tables of an Access (Jet 3 or Jet 4) file and writes them to stdout as one
 // JSON document. It runs in a process of its own, started by the logbook, so a damaged file
 // that crashes or hangs the reading library ends only this process. The exit code is 0 only
-// when the whole document was written; the document ends with "complete": true.
+// when every row each table counts was read and the whole document was written; the document
+// ends with "complete": true.
 // glib is included first: the library header would otherwise include it inside extern "C".
 #include <glib.h>
 #include <mdbtools.h>
@@ -201,9 +202,18 @@ QJsonObject readTable(MdbHandle *mdb, MdbCatalogEntry *entry)
                                    {QStringLiteral("kind"), kindOf(column->col_type)},
                                    {QStringLiteral("autoNumber"), bool(column->is_long_auto)}});
     }
+    const QJsonArray rows = tableRows(mdb, table.get());
+    // A damaged page can hide rows from the walk without any error: the table's own count says
+    // how many there must be, and a short read is no read.
+    if (qint64(rows.size()) != qint64(table->num_rows)) {
+        std::fprintf(stderr, "table %s: %lld rows read of the %lld it holds\n", entry->object_name,
+                     qint64(rows.size()), qint64(table->num_rows));
+        std::exit(2);
+    }
     QJsonObject result{{QStringLiteral("name"), utf8Text(entry->object_name)},
                        {QStringLiteral("columns"), columns},
-                       {QStringLiteral("rows"), tableRows(mdb, table.get())}};
+                       {QStringLiteral("rowCount"), qint64(table->num_rows)},
+                       {QStringLiteral("rows"), rows}};
     result.insert(QStringLiteral("lastAutoNumber"), storedAutoNumber(mdb, entry));
     return result;
 }

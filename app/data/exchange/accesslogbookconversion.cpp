@@ -125,7 +125,7 @@ AccessLogbookConversion::Result AccessLogbookConversion::convert(const QString &
     const auto rows = AccessLogbookRows::from(mReader.read(
         logbookPath, {AccessLogbookRows::flightsTable(), AccessLogbookRows::aircraftTable()}));
     try {
-        LogbookSwap swap(logbookPath);
+        LogbookSwap swap(logbookPath, WorkFile::Purpose::Conversion, QStringLiteral("access"));
         buildLogbook(swap.newLogbookPath(), rows);
 
         Result result;

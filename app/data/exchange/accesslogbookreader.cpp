@@ -50,6 +50,10 @@ AccessTable tableFrom(const QJsonObject &object)
             values << cellValue(row[i], table.kinds[i]);
         table.rows << values;
     }
+    // The reader counts the rows against the table's own count; its answer must agree.
+    if (object.value(QLatin1String("rowCount")).toInteger(-1) != table.rows.size())
+        throw AccessError(
+            QStringLiteral("la table « %1 » n'a pas pu être lue en entier.").arg(table.name));
     return table;
 }
 

@@ -31,7 +31,7 @@ QString cell(Column column, const QVariant &value)
             return date.toString(FlightCsv::dateFormat);
     }
     // Texts, and whatever a field holds that is not of its kind, as a quoted text.
-    return quoted(value.toString());
+    return quoted(FlightCsv::asSafeText(value.toString()));
 }
 } // namespace
 

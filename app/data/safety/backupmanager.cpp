@@ -1,6 +1,7 @@
 #include "data/safety/backupmanager.h"
 
 #include "data/safety/backupfolder.h"
+#include "data/safety/cleanlogbook.h"
 #include "data/safety/logbookfingerprint.h"
 #include "data/sqlite/databasecopy.h"
 #include "data/sqlite/engineerror.h"
@@ -8,6 +9,7 @@
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
 #include "data/store/logbookschema.h"
+#include "data/store/schemadeclaration.h"
 
 #include <cstdio>
 #include <QDir>
@@ -141,6 +143,9 @@ void BackupManager::checkRestorable(const QString &path) const
 {
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(mLogbookPath).canonicalFilePath())
         throw LogbookFileError(QStringLiteral("Ce fichier est le carnet ouvert lui-même."));
+    // Reading a FIFO or a device would wait forever.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        throw LogbookFileError(QStringLiteral("Le fichier choisi n'est pas un fichier ordinaire."));
     try {
         SqliteFile chosen(path, SqliteFile::Mode::ReadOnly);
         try {
@@ -152,6 +157,13 @@ void BackupManager::checkRestorable(const QString &path) const
                                                   "il lui manque une table ou un champ (%1).")
                                        .arg(error.text()));
         }
+        const QStringList foreign = LogbookSchema::declaration().foreignObjects(chosen);
+        if (!foreign.isEmpty())
+            throw LogbookFileError(
+                QStringLiteral("Le fichier choisi contient autre chose qu'un carnet de vols : "
+                               "%1.\nCela pourrait modifier ou cacher des vols : il ne peut pas "
+                               "être restauré.")
+                    .arg(foreign.join(QStringLiteral(", "))));
         const QString problems = chosen.integrityProblems();
         if (!problems.isEmpty())
             throw LogbookFileError(QStringLiteral("Le fichier choisi est endommagé (vérification "
@@ -170,12 +182,16 @@ QString BackupManager::restore(FlightStore &store, const QString &path, const QD
         throw LogbookFileError(theLogbook + QStringLiteral(" est utilisé par un autre programme."),
                                true);
     try {
+        // Only the rows come over, into our schema: nothing else of the chosen file (its journal
+        // mode, its free pages) reaches the logbook.
+        const WorkFile clean(mLogbookPath, WorkFile::Purpose::Restore);
+        CleanLogbook::build(path, clean.path());
         LogbookFingerprint wanted;
         {
-            SqliteFile chosen(path, SqliteFile::Mode::ReadOnly);
-            wanted = LogbookFingerprint::ofFlights(chosen);
+            SqliteFile built(clean.path(), SqliteFile::Mode::ReadOnly);
+            wanted = LogbookFingerprint::ofFlights(built);
         }
-        store.replaceContents(path);
+        store.replaceContents(clean.path());
         SqliteFile restored(mLogbookPath, SqliteFile::Mode::Reading, userBusyWaitMs);
         if (!restored.integrityProblems().isEmpty() ||
             !LogbookFingerprint::ofFlights(restored).sameFlights(wanted))

@@ -39,12 +39,14 @@ public:
     // Writes a checked copy of the logbook to `target`, replacing the file there.
     void saveCopy(const QString &target) const;
 
-    // Raises a LogbookFileError saying why `path` cannot be restored: not a logbook (both tables
-    // with every field), damaged, or the logbook itself.
+    // Raises a LogbookFileError saying why `path` cannot be restored: not a regular file, not a
+    // logbook (our tables with every field), holding more than our schema (a trigger, a view,
+    // another table), damaged, or the logbook itself.
     void checkRestorable(const QString &path) const;
 
-    // Keeps the logbook as a backup, then replaces its contents with those of `path` through
-    // the store, which tells every window. Returns the backup that holds the contents it had.
+    // Keeps the logbook as a backup, then replaces its contents through the store, which tells
+    // every window, with a clean logbook built from the rows of `path` (see CleanLogbook).
+    // Returns the backup that holds the contents it had.
     QString restore(FlightStore &store, const QString &path, const QDateTime &now) const;
 
     const QString &logbookPath() const { return mLogbookPath; }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -61,14 +60,29 @@ bool keepUnder(const QString &original, const QString &kept)
     return true;
 }
 
-QString keepOriginal(const QString &path)
+QString keepOriginal(const QString &path, const QString &suffix)
 {
     for (int attempt = 1; attempt <= maxKeptNames; ++attempt) {
-        const QString kept = LogbookSwap::keptName(path, attempt);
+        const QString kept = LogbookSwap::keptName(path, suffix, attempt);
         if (keepUnder(path, kept))
             return kept;
     }
     throw LogbookFileError(QStringLiteral("aucun nom libre pour garder l'original."));
+}
+
+// Moves the journal beside one name of a database to another name of it; false when there was
+// none.
+bool moveJournal(const QString &from, const QString &to)
+{
+    const QString suffix = QStringLiteral("-journal");
+    if (::rename(QFile::encodeName(from + suffix).constData(),
+                 QFile::encodeName(to + suffix).constData()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    throw LogbookFileError(
+        QStringLiteral("le journal de l'original n'a pas pu être gardé près de lui : %1")
+            .arg(systemError()));
 }
 
 void syncFolder(const QString &folder)
@@ -82,31 +96,17 @@ void syncFolder(const QString &folder)
 }
 } // namespace
 
-LogbookSwap::LogbookSwap(const QString &logbookPath)
+LogbookSwap::LogbookSwap(const QString &logbookPath, WorkFile::Purpose purpose,
+                         const QString &keptSuffix)
     : mLogbook(logbookPath)
-{
-    const QString folder = QFileInfo(logbookPath).absolutePath();
-    QTemporaryFile file(folder + QStringLiteral("/.Zivada-conversion-XXXXXX.mdb"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw LogbookFileError(
-            QStringLiteral("le nouveau carnet n'a pas pu être créé dans « %1 » : %2")
-                .arg(folder, file.errorString()));
-    mTemporary = file.fileName();
-}
+    , mKeptSuffix(keptSuffix)
+    , mNew(logbookPath, purpose)
+{}
 
-LogbookSwap::~LogbookSwap()
-{
-    if (!mPlaced) {
-        QFile::remove(mTemporary);
-        QFile::remove(mTemporary + QStringLiteral("-journal"));
-    }
-}
-
-QString LogbookSwap::keptName(const QString &logbookPath, int attempt)
+QString LogbookSwap::keptName(const QString &logbookPath, const QString &suffix, int attempt)
 {
     const QFileInfo info(logbookPath);
-    QString name = info.completeBaseName() + QStringLiteral("-access");
+    QString name = info.completeBaseName() + QLatin1Char('-') + suffix;
     if (attempt > 1)
         name += QLatin1Char('-') + QString::number(attempt);
     if (!info.suffix().isEmpty())
@@ -116,20 +116,38 @@ QString LogbookSwap::keptName(const QString &logbookPath, int attempt)
 
 QString LogbookSwap::place()
 {
+    const QString temporary = mNew.path();
+    const bool hasOriginal = QFileInfo::exists(mLogbook);
     // The new logbook is the user's as the old one was, and writable by its owner.
-    QFile::setPermissions(mTemporary,
-                          QFileInfo(mLogbook).permissions() | QFile::ReadOwner | QFile::WriteOwner);
-    const QString kept = keepOriginal(mLogbook);
+    QFile::setPermissions(temporary, (hasOriginal ? QFileInfo(mLogbook).permissions()
+                                                  : QFile::ReadOwner | QFile::ReadGroup) |
+                                         QFile::ReadOwner | QFile::WriteOwner);
+    QString kept;
+    bool journalMoved = false;
+    if (hasOriginal) {
+        kept = keepOriginal(mLogbook, mKeptSuffix);
+        try {
+            // A journal left beside the original belongs to it: under the logbook's name the
+            // engine would play it back into the new logbook.
+            journalMoved = moveJournal(mLogbook, kept);
+        } catch (...) {
+            QFile::remove(kept);
+            throw;
+        }
+    }
     // One atomic step: the name holds either the original or the complete new logbook.
-    if (::rename(QFile::encodeName(mTemporary).constData(),
+    if (::rename(QFile::encodeName(temporary).constData(),
                  QFile::encodeName(mLogbook).constData()) != 0) {
         const QString why = systemError();
-        QFile::remove(kept);
+        if (journalMoved)
+            moveJournal(kept, mLogbook);
+        if (!kept.isEmpty())
+            QFile::remove(kept);
         throw LogbookFileError(
             QStringLiteral("le nouveau carnet n'a pas pu prendre la place de l'original : %1")
                 .arg(why));
     }
-    mPlaced = true;
+    mNew.release();
     syncFolder(QFileInfo(mLogbook).absolutePath());
     return kept;
 }

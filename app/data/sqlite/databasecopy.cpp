@@ -56,8 +56,9 @@ void DatabaseCopy::toNewFile(SqliteFile &source, const QString &destination, con
     QFile::remove(destination);
     try {
         SqliteFile copy(destination, SqliteFile::Mode::Create);
-        // A copy nobody else reads until it is checked and named: no journal, no syncs.
-        copy.exec("PRAGMA journal_mode = OFF");
+        // A copy nobody else reads until it is checked and named: no journal on disk, no syncs
+        // (the defensive setting every connection runs with refuses no journal at all).
+        copy.exec("PRAGMA journal_mode = MEMORY");
         copy.exec("PRAGMA synchronous = OFF");
         sqlite3_backup *backup =
             sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");

@@ -33,6 +33,10 @@ SqliteFile::SqliteFile(const QString &path, Mode mode, int busyTimeoutMs)
     }
     sqlite3_extended_result_codes(mDb, 1);
     sqlite3_busy_timeout(mDb, busyTimeoutMs);
+    // A file from elsewhere is data, never code: no SQL may corrupt the file on purpose, and
+    // the triggers and views a file brings may call no function with side effects.
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 SqliteFile::~SqliteFile()

@@ -243,13 +243,34 @@ qint64 FlightStore::addFlight(const FlightRecord &flight)
 
 void FlightStore::addFlights(const QList<FlightRecord> &flights)
 {
-    inTransaction([&] {
-        SqliteStatement insert(mConnection->file(), insertFlight);
-        for (const FlightRecord &flight : flights)
-            insert.run(flightValues(flight));
-    });
-    mTotal.reset();
-    announce([&] { emit everythingChanged(); });
+    Batch batch(*this);
+    for (const FlightRecord &flight : flights)
+        batch.add(flight);
+    batch.commit();
+}
+
+FlightStore::Batch::Batch(FlightStore &store)
+    : mStore(store)
+{
+    mStore.mConnection->checkSameFile();
+    mTransaction = std::make_unique<SqliteTransaction>(mStore.mConnection->file());
+    mInsert = std::make_unique<SqliteStatement>(mStore.mConnection->file(), insertFlight);
+}
+
+// The statement goes first, then the transaction it ran in, which rolls back unless committed.
+FlightStore::Batch::~Batch() = default;
+
+void FlightStore::Batch::add(const FlightRecord &flight)
+{
+    mInsert->run(flightValues(flight));
+}
+
+void FlightStore::Batch::commit()
+{
+    mInsert.reset();
+    mTransaction->commit();
+    mStore.mTotal.reset();
+    mStore.announce([&] { emit mStore.everythingChanged(); });
 }
 
 void FlightStore::updateFlight(qint64 num, const FlightRecord &flight)

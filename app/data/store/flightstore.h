@@ -17,6 +17,8 @@
 #include <vector>
 
 class LogbookConnection;
+class SqliteStatement;
+class SqliteTransaction;
 
 // How many flights the logbook holds and their minutes, as the engine's TOTAL() adds them up
 // (Null adds nothing, a text adds the number it begins with).
@@ -65,6 +67,26 @@ public:
                            const FlightSelection &selection) const;
     // The flight time of each year from the start date's year to the current one.
     std::vector<YearHours> yearlyMinutes(const QDate &start, int currentYear) const;
+
+    // Flights added with new numbers in one transaction, a few at a time, so a long import
+    // leaves its window free between them: rolled back unless committed, announced once
+    // committed.
+    class Batch
+    {
+    public:
+        explicit Batch(FlightStore &store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+        void add(const FlightRecord &flight);
+        void commit();
+
+    private:
+        FlightStore &mStore;
+        std::unique_ptr<SqliteTransaction> mTransaction;
+        std::unique_ptr<SqliteStatement> mInsert;
+    };
 
     qint64 addFlight(const FlightRecord &flight);
     // Adds every flight with a new Num in one transaction, or none.

@@ -2,21 +2,35 @@
 
 #include "data/sqlite/datevalue.h"
 #include "data/sqlite/engineerror.h"
+#include "data/store/foreignschemaerror.h"
 #include "data/store/logbookschema.h"
+#include "data/store/schemadeclaration.h"
 
+#include <QFile>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+namespace {
+// Only a regular file is opened: reading a FIFO or a device would wait forever.
+const QString &regularFile(const QString &path)
+{
+    struct stat found = {};
+    if (::stat(QFile::encodeName(path).constData(), &found) == 0 && !S_ISREG(found.st_mode))
+        throw EngineError(QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)), SQLITE_CANTOPEN);
+    return path;
+}
+} // namespace
+
 LogbookConnection::LogbookConnection(const QString &path)
-    : mFile(path, SqliteFile::Mode::ReadWrite, busyTimeoutMs)
+    : mFile(regularFile(path), SqliteFile::Mode::ReadWrite, busyTimeoutMs)
 {
     struct stat opened = {};
-    if (::stat(path.toUtf8().constData(), &opened) == 0) {
+    if (::stat(QFile::encodeName(path).constData(), &opened) == 0) {
         mDevice = opened.st_dev;
         mInode = opened.st_ino;
     }
     configure();
-    LogbookSchema::checkShape(mFile);
+    checkSchema();
     checkWritable();
 }
 
@@ -28,6 +42,14 @@ void LogbookConnection::configure()
     // and the closed logbook stays one file the user can copy.
     mFile.exec("PRAGMA synchronous = FULL");
     registerDateValue(mFile);
+}
+
+void LogbookConnection::checkSchema()
+{
+    LogbookSchema::checkShape(mFile);
+    const QStringList foreign = LogbookSchema::declaration().foreignObjects(mFile);
+    if (!foreign.isEmpty())
+        throw ForeignSchemaError(foreign);
 }
 
 void LogbookConnection::checkWritable()
@@ -42,7 +64,7 @@ void LogbookConnection::checkWritable()
 void LogbookConnection::checkSameFile() const
 {
     struct stat now = {};
-    if (::stat(path().toUtf8().constData(), &now) == 0 && now.st_dev == mDevice &&
+    if (::stat(QFile::encodeName(path()).constData(), &now) == 0 && now.st_dev == mDevice &&
         now.st_ino == mInode)
         return;
     throw EngineError(QStringLiteral("the logbook file was deleted or replaced"),

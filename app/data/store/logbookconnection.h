@@ -5,9 +5,11 @@
 #include <QString>
 #include <sys/types.h>
 
-// The logbook file as the store opens it. Opening checks what the store relies on (a database
-// holding both tables with their fields, writable, not locked by another process) and raises
-// EngineError with the engine's text otherwise; it never creates or changes a file.
+// The logbook file as the store opens it. Opening checks what the store relies on (a regular
+// file, a database holding our tables with their fields and nothing more, writable, not locked
+// by another process) and raises EngineError otherwise, with the engine's text where the engine
+// found the fault (ForeignSchemaError for more than our schema); it never creates or changes a
+// file.
 class LogbookConnection
 {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     void configure();
+    void checkSchema();
     void checkWritable();
 
     SqliteFile mFile;

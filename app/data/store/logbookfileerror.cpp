@@ -4,8 +4,7 @@
 
 #include <sqlite3.h>
 
-namespace {
-QString reason(const EngineError &error)
+QString LogbookFileError::reason(const EngineError &error)
 {
     if (error.code() == SQLITE_READONLY_ROLLBACK)
         return QStringLiteral("un journal laissé par un programme interrompu se trouve à côté "
@@ -28,7 +27,6 @@ QString reason(const EngineError &error)
         return error.text();
     }
 }
-} // namespace
 
 LogbookFileError LogbookFileError::from(const EngineError &error, const QString &what)
 {

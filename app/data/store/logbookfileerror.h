@@ -18,6 +18,9 @@ public:
 
     // The engine's failure on the file `what` names ("le carnet", "le fichier choisi" ...).
     static LogbookFileError from(const EngineError &error, const QString &what);
+    // What the engine's failure means for a file, in a few French words ("le fichier est
+    // endommagé"); the engine's own text where it has no meaning of ours.
+    static QString reason(const EngineError &error);
 
     const QString &message() const { return mMessage; }
     // Another program holds the logbook: trying again later can succeed.

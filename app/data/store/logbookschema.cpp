@@ -1,19 +1,24 @@
 #include "data/store/logbookschema.h"
 
 #include "data/sqlite/sqlitefile.h"
-#include "data/sqlite/sqlitestatement.h"
+#include "data/store/schemadeclaration.h"
 #include "data/store/schemasql.h"
+
+const SchemaDeclaration &LogbookSchema::declaration()
+{
+    static const SchemaDeclaration ours = [] {
+        QList<SchemaDeclaration::Table> tables;
+        for (const OwnTable &table : ownTables)
+            tables << SchemaDeclaration::Table{QString::fromUtf8(table.name),
+                                               QByteArray(table.createIfMissing)};
+        return SchemaDeclaration(logbookSchema, tables);
+    }();
+    return ours;
+}
 
 void LogbookSchema::checkShape(SqliteFile &file)
 {
-    // Statements that prepare only when both tables hold every field.
-    static const char *const shapeChecks[] = {
-        "SELECT Num, Date, Avion, Type, \"Société\", \"Durée\", Vol, Commentaires FROM Tbl_Vols "
-        "LIMIT 0",
-        "SELECT Avion, Type_Avion, \"Société\" FROM Tbl_Avions LIMIT 0",
-    };
-    for (const char *sql : shapeChecks)
-        SqliteStatement(file, QString::fromUtf8(sql));
+    declaration().checkShape(file);
 }
 
 void LogbookSchema::create(const QString &path, const QByteArray &statements)

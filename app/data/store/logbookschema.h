@@ -3,12 +3,32 @@
 #include <QByteArray>
 #include <QString>
 
+class SchemaDeclaration;
 class SqliteFile;
 
-// The logbook's two tables as every window reads and writes them.
+// The logbook's tables as every window reads and writes them, and nothing else: a logbook file
+// holds our tables, their columns and our index as our schema declares them, and no trigger,
+// view or other table that could change or hide flights.
 namespace LogbookSchema {
-// Raises EngineError (the engine's "no such table" or "no such column") unless both tables
-// hold every field.
+// One table of ours. A required table is made with every logbook from the schema file; an
+// optional one is made by its own statement when first needed, so a logbook may lack it.
+struct OwnTable
+{
+    const char *name;
+    const char *createIfMissing = nullptr; // null for a required table
+};
+
+// Every table of ours, in one place: a new table is one more entry.
+inline constexpr OwnTable ownTables[] = {
+    {"Tbl_Vols"},
+    {"Tbl_Avions"},
+};
+
+// Our schema file and our tables, as the engine keeps them.
+const SchemaDeclaration &declaration();
+
+// Raises EngineError (the engine's "no such table" or "no such column") unless every required
+// table holds every field.
 void checkShape(SqliteFile &file);
 
 // Makes an empty logbook in a new file at `path` with the statements of a schema, ours by
