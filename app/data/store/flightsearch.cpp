@@ -77,16 +77,20 @@ QByteArray FlightSearch::fold(QStringView text)
 
 QByteArray FlightSearch::fold(std::string_view utf8)
 {
-    // Most of a logbook is plain ASCII: lower case is then all there is to do.
-    if (isAscii(utf8)) {
-        QByteArray folded(utf8.data(), qsizetype(utf8.size()));
-        for (char &c : folded) {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        }
-        return folded;
-    }
-    return fold(QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+    QByteArray folded;
+    if (!appendFoldedAscii(utf8, folded))
+        folded = fold(QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+    return folded;
+}
+
+// Most of a logbook is plain ASCII: lower case is then all there is to do.
+bool FlightSearch::appendFoldedAscii(std::string_view utf8, QByteArray &folded)
+{
+    if (!isAscii(utf8))
+        return false;
+    for (const char c : utf8)
+        folded.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    return true;
 }
 
 qint32 FlightSearch::dateKey(std::string_view stored)

@@ -22,6 +22,9 @@ public:
     // A text as the search compares it: lower case, accents dropped, in UTF-8.
     static QByteArray fold(QStringView text);
     static QByteArray fold(std::string_view utf8);
+    // The same added to the end of `folded`; false, adding nothing, for a text that is not
+    // plain ASCII, which fold() then folds.
+    static bool appendFoldedAscii(std::string_view utf8, QByteArray &folded);
     // yyyymmdd for a stored ISO date "yyyy-mm-dd", or 0 for anything else.
     static qint32 dateKey(std::string_view stored);
 

@@ -4,9 +4,14 @@
 #include "data/store/flightsearch.h"
 
 #include <algorithm>
+#include <deque>
 #include <sqlite3.h>
+#include <string>
+#include <unordered_map>
 
 namespace {
+constexpr size_t maxFoldedKept = 65536;
+
 std::string_view textOf(sqlite3_stmt *row, int column)
 {
     if (sqlite3_column_type(row, column) == SQLITE_NULL)
@@ -39,11 +44,28 @@ FlightSearchRows FlightSearchRows::readWhere(SqliteFile &file, const char *condi
         select.bindAll({num});
     sqlite3_stmt *row = select.handle();
     QByteArray text;
+    // Owners, places and comments with accents come back again and again: each is folded once.
+    std::unordered_map<std::string_view, QByteArray> folded;
+    std::deque<std::string> foldedTexts;
     while (select.step()) {
         text.clear();
         // A line apart for each field, so that no word runs from one field into the next.
-        for (int column = 3; column <= 6; ++column)
-            text += FlightSearch::fold(textOf(row, column)) + '\n';
+        for (int column = 3; column <= 6; ++column) {
+            const std::string_view field = textOf(row, column);
+            if (!FlightSearch::appendFoldedAscii(field, text)) {
+                if (folded.size() > maxFoldedKept) {
+                    folded.clear();
+                    foldedTexts.clear();
+                }
+                auto known = folded.find(field);
+                if (known == folded.end())
+                    known =
+                        folded.emplace(foldedTexts.emplace_back(field), FlightSearch::fold(field))
+                            .first;
+                text += known->second;
+            }
+            text += '\n';
+        }
         const std::string_view date =
             sqlite3_column_type(row, 1) == SQLITE_TEXT ? textOf(row, 1) : std::string_view();
         // As the logbook's total counts it: Null adds nothing, a text the number it begins with.
