@@ -88,8 +88,12 @@ bool FlightSearch::appendFoldedAscii(std::string_view utf8, QByteArray &folded)
 {
     if (!isAscii(utf8))
         return false;
-    for (const char c : utf8)
-        folded.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    const qsizetype start = folded.size();
+    folded.append(utf8.data(), qsizetype(utf8.size()));
+    for (char *c = folded.data() + start; c != folded.data() + folded.size(); ++c) {
+        if (*c >= 'A' && *c <= 'Z')
+            *c = char(*c - 'A' + 'a');
+    }
     return true;
 }
 

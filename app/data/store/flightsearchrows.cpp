@@ -48,7 +48,8 @@ FlightSearchRows FlightSearchRows::readWhere(SqliteFile &file, const char *condi
     std::unordered_map<std::string_view, QByteArray> folded;
     std::deque<std::string> foldedTexts;
     while (select.step()) {
-        text.clear();
+        // Emptied but kept: a row's text is made in the same bytes as the last one's.
+        text.truncate(0);
         // A line apart for each field, so that no word runs from one field into the next.
         for (int column = 3; column <= 6; ++column) {
             const std::string_view field = textOf(row, column);
@@ -84,7 +85,12 @@ void FlightSearchRows::append(qint64 num, qint32 dateKey, double minutes, const 
 void FlightSearchRows::arrange(const std::vector<qint64> &nums)
 {
     std::vector<Row> byNum = std::move(mRows);
-    std::sort(byNum.begin(), byNum.end(), [](const Row &a, const Row &b) { return a.num < b.num; });
+    const auto byNumber = [](const Row &a, const Row &b) {
+        return a.num < b.num;
+    };
+    // As read, they are already in that order.
+    if (!std::is_sorted(byNum.begin(), byNum.end(), byNumber))
+        std::sort(byNum.begin(), byNum.end(), byNumber);
     mRows.clear();
     mRows.reserve(nums.size());
     for (const qint64 num : nums) {
