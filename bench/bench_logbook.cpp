@@ -1,7 +1,7 @@
 // The logbook window at 100,000 and 1,000,000 flights, for a logbook in date order and one in
-// random date order: opening it, and a flight added, edited and deleted with the grid showing
-// the change, against the plain SQLite loop over the same ordered statement and the sqlite3
-// shell.
+// random date order: opening it, a flight added, edited and deleted with the grid showing
+// the change, the search opened and typed in, and every flight selected, against the plain SQLite
+// loop over the same ordered statement and the sqlite3 shell.
 #include "app/tarvelinwindows.h"
 #include "benchlogbooks.h"
 #include "data/store/flightstore.h"
@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -83,6 +84,10 @@ public:
     }
 
     QTableView &grid() const { return *gridOf(logbook); }
+    QLineEdit *searchBox() const
+    {
+        return logbook.findChild<QLineEdit *>(QStringLiteral("Rechercher"));
+    }
     QString cell(int row, int column) const
     {
         return grid().model()->index(row, column).data().toString();
@@ -181,6 +186,86 @@ void deleteFlight(benchmark::State &state, LogbookShape shape, int flights)
     }
 }
 
+// "Rechercher…" chosen: the bar up with what the search looks at in every flight read.
+void openSearch(benchmark::State &state, LogbookShape shape, int flights)
+{
+    ChangedLogbook logbook(shape, flights);
+    for (auto _ : state) {
+        state.SetIterationTime(
+            ChangedLogbook::secondsFor([&logbook] { logbook.trigger("MNU_Rechercher"); }));
+        QTest::keyClick(logbook.searchBox(), Qt::Key_Escape);
+        if (logbook.searchBox()->isVisible())
+            state.SkipWithError("Esc did not close the search");
+    }
+}
+
+// One keystroke in the search box, from the key to the grid and the status bar's totals
+// painted: a word typed letter by letter, a year, a month, a word and a date, and back.
+void searchKeystroke(benchmark::State &state, LogbookShape shape, int flights)
+{
+    ChangedLogbook logbook(shape, flights);
+    logbook.trigger("MNU_Rechercher");
+    QLineEdit *box = logbook.searchBox();
+    const QStringList typed = {"n",
+                               "na",
+                               "nav",
+                               "navi",
+                               "navig",
+                               "navigation",
+                               "navigation 2",
+                               "navigation 20",
+                               "navigation 201",
+                               "navigation 2019",
+                               "03/2019",
+                               "club 03/2019",
+                               "aéroclub poitou",
+                               "f-",
+                               ""};
+    qsizetype step = 0;
+    for (auto _ : state) {
+        const QString words = typed[step++ % typed.size()];
+        state.SetIterationTime(ChangedLogbook::secondsFor([box, &words] { box->setText(words); }));
+        if (words.isEmpty() && logbook.grid().model()->rowCount() != flights)
+            state.SkipWithError("an empty box does not show every flight");
+    }
+}
+
+// A Shift+click on the newest flight's Num once the oldest one is chosen: every flight
+// selected and counted in the status bar, with no search and with one open.
+void selectEveryFlight(benchmark::State &state, LogbookShape shape, int flights, bool searching)
+{
+    ChangedLogbook logbook(shape, flights);
+    if (searching)
+        logbook.trigger("MNU_Rechercher");
+    QTableView &grid = logbook.grid();
+    for (auto _ : state) {
+        grid.scrollToBottom();
+        QApplication::processEvents();
+        const int oldest = grid.model()->rowCount() - 1;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(oldest, 0)).center());
+        grid.scrollToTop();
+        QApplication::processEvents();
+        const QPoint newest = grid.visualRect(grid.model()->index(0, 0)).center();
+        state.SetIterationTime(ChangedLogbook::secondsFor([&grid, newest] {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, newest);
+        }));
+        const QItemSelection chosen = grid.selectionModel()->selection();
+        if (chosen.size() != 1 || chosen.first().height() != flights)
+            state.SkipWithError("the range does not hold every flight");
+    }
+}
+
+void selectEveryFlightNoSearch(benchmark::State &state, LogbookShape shape, int flights)
+{
+    selectEveryFlight(state, shape, flights, false);
+}
+
+void selectEveryFlightInSearch(benchmark::State &state, LogbookShape shape, int flights)
+{
+    selectEveryFlight(state, shape, flights, true);
+}
+
 void registerFor(LogbookShape shape, int flights)
 {
     const std::string suffix =
@@ -201,6 +286,10 @@ void registerFor(LogbookShape shape, int flights)
     manual("addFlight", addFlight);
     manual("editFlight", editFlight);
     manual("deleteFlight", deleteFlight);
+    manual("openSearch", openSearch);
+    manual("searchKeystroke", searchKeystroke);
+    manual("selectEveryFlight", selectEveryFlightNoSearch);
+    manual("selectEveryFlightInSearch", selectEveryFlightInSearch);
 }
 } // namespace
 

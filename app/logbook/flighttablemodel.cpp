@@ -27,23 +27,114 @@ void FlightTableModel::reload()
 {
     // Read before the reset, so a failed read leaves the grid as it was.
     std::vector<qint64> nums = mStore.flightNumsByDate();
+    std::optional<FlightSearchRows> searchRows;
+    if (mSearchRows) {
+        searchRows = mStore.flightSearchRows();
+        searchRows->arrange(nums);
+    }
     // Room for the flights of years to come without moving the others.
     nums.reserve(nums.size() + nums.size() / 8 + 1024);
     beginResetModel();
     mNums = std::move(nums);
+    mSearchRows = std::move(searchRows);
+    mShown = foundPositions();
     mPages.clear();
     mColoredCell.reset();
     endResetModel();
 }
 
+void FlightTableModel::openSearch()
+{
+    if (mSearchRows)
+        return;
+    FlightSearchRows rows = mStore.flightSearchRows();
+    rows.arrange(mNums);
+    mSearch = FlightSearch();
+    beginResetModel();
+    mSearchRows = std::move(rows);
+    mShown = foundPositions();
+    mPages.clear();
+    mColoredCell.reset();
+    endResetModel();
+}
+
+void FlightTableModel::setSearch(const QString &typed)
+{
+    if (!mSearchRows)
+        return;
+    mSearch = FlightSearch(typed);
+    std::vector<quint32> shown = foundPositions();
+    beginResetModel();
+    mShown = std::move(shown);
+    mPages.clear();
+    mColoredCell.reset();
+    endResetModel();
+}
+
+void FlightTableModel::closeSearch()
+{
+    if (!mSearchRows)
+        return;
+    beginResetModel();
+    mSearchRows.reset();
+    mSearch = FlightSearch();
+    mShown = {};
+    mPages.clear();
+    mColoredCell.reset();
+    endResetModel();
+}
+
+std::vector<quint32> FlightTableModel::foundPositions() const
+{
+    std::vector<quint32> found;
+    if (!mSearchRows)
+        return found;
+    found.reserve(mSearch.isEmpty() ? mNums.size() : mNums.size() / 8);
+    for (size_t position = 0; position < mSearchRows->size(); ++position) {
+        if (isFound(position))
+            found.push_back(quint32(position));
+    }
+    return found;
+}
+
+bool FlightTableModel::isFound(size_t position) const
+{
+    return mSearch.matches(mSearchRows->text(position), mSearchRows->dateKey(position));
+}
+
+// A flight found by the search joins the view at its place; the others only move the places
+// of the flights after them.
 void FlightTableModel::flightAdded(qint64 num)
 {
     const qint64 index = placeOf(num);
-    // Once in, the flights after it in date order are the rows above it.
-    const int row = int(qint64(mNums.size()) - index);
+    if (!mSearchRows) {
+        // Once in, the flights after it in date order are the rows above it.
+        const int row = int(qint64(mNums.size()) - index);
+        forgetPages();
+        beginInsertRows(QModelIndex(), row, row);
+        mNums.insert(mNums.begin() + index, num);
+        endInsertRows();
+        return;
+    }
+    const FlightSearchRows added = mStore.flightSearchRow(num);
+    const auto at = std::lower_bound(mShown.begin(), mShown.end(), quint32(index));
+    const qint64 shownBefore = at - mShown.begin();
+    const auto insert = [&] {
+        mNums.insert(mNums.begin() + index, num);
+        mSearchRows->insert(size_t(index), added);
+        const auto moved = mShown.begin() + shownBefore;
+        std::for_each(moved, mShown.end(), [](quint32 &position) { ++position; });
+        if (isFound(size_t(index)))
+            mShown.insert(moved, quint32(index));
+    };
+    if (!mSearch.matches(added.text(0), added.dateKey(0))) {
+        insert();
+        return;
+    }
+    const int row = int(qint64(mShown.size()) - shownBefore);
     forgetPages();
     beginInsertRows(QModelIndex(), row, row);
-    mNums.insert(mNums.begin() + index, num);
+    insert();
     endInsertRows();
 }
 
@@ -60,11 +151,106 @@ void FlightTableModel::flightRemoved(qint64 num)
     const qint64 index = indexOf(num);
     if (index < 0)
         return;
-    const int row = fromOtherEnd(index);
+    if (!mSearchRows) {
+        const int row = int(qint64(mNums.size()) - 1 - index);
+        forgetPages();
+        beginRemoveRows(QModelIndex(), row, row);
+        mNums.erase(mNums.begin() + index);
+        endRemoveRows();
+        return;
+    }
+    const auto at = std::lower_bound(mShown.begin(), mShown.end(), quint32(index));
+    const qint64 shownBefore = at - mShown.begin();
+    const bool shown = at != mShown.end() && *at == quint32(index);
+    const auto erase = [&] {
+        mNums.erase(mNums.begin() + index);
+        mSearchRows->erase(size_t(index));
+        auto moved = mShown.begin() + shownBefore;
+        if (shown)
+            moved = mShown.erase(moved);
+        std::for_each(moved, mShown.end(), [](quint32 &position) { --position; });
+    };
+    if (!shown) {
+        erase();
+        return;
+    }
+    const int row = int(qint64(mShown.size()) - 1 - shownBefore);
     forgetPages();
     beginRemoveRows(QModelIndex(), row, row);
-    mNums.erase(mNums.begin() + index);
+    erase();
     endRemoveRows();
+}
+
+int FlightTableModel::rowOf(qint64 num) const
+{
+    const qint64 index = indexOf(num);
+    if (index < 0)
+        return -1;
+    if (!mSearchRows)
+        return int(qint64(mNums.size()) - 1 - index);
+    const auto at = std::lower_bound(mShown.begin(), mShown.end(), quint32(index));
+    if (at == mShown.end() || *at != quint32(index))
+        return -1;
+    return int(mShown.end() - at) - 1;
+}
+
+std::vector<qint64> FlightTableModel::shownNums() const
+{
+    if (!mSearchRows)
+        return mNums;
+    std::vector<qint64> nums;
+    nums.reserve(mShown.size());
+    for (const quint32 position : mShown)
+        nums.push_back(mNums[position]);
+    return nums;
+}
+
+LogbookTotal FlightTableModel::shownTotal() const
+{
+    if (!mSearchRows)
+        return mStore.total();
+    return rowsTotal(0, rowCount() - 1);
+}
+
+LogbookTotal FlightTableModel::rowsTotal(int first, int last) const
+{
+    LogbookTotal counted;
+    if (!mSearchRows) {
+        std::vector<qint64> nums;
+        for (int row = first; row <= last; ++row)
+            nums.push_back(numAt(row));
+        return mStore.flightsTotal(std::move(nums));
+    }
+    for (int row = first; row <= last; ++row) {
+        ++counted.flights;
+        counted.minutes += mSearchRows->minutes(positionOf(row));
+    }
+    return counted;
+}
+
+QString FlightTableModel::rowsText(int first, int last) const
+{
+    QStringList names;
+    for (int column = 0; column < columnCount(); ++column)
+        names << mColumns.columnName(column);
+    QString text = names.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    std::vector<qint64> nums;
+    for (int row = first; row <= last; ++row)
+        nums.push_back(numAt(row));
+    const FlightRows rows = mStore.flightRows(nums);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column) {
+            // A tab or a line break of a comment would start a new cell or row.
+            cells << shownValue(rows, row, column)
+                         .toString()
+                         .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // Searched from the newest flights, which are the ones usually edited or deleted.
@@ -93,7 +279,7 @@ const FlightRows *FlightTableModel::page(int row) const
         return &held->second;
     std::vector<qint64> nums;
     for (int shown = first; shown < std::min(first + pageSize, rowCount()); ++shown)
-        nums.push_back(mNums[size_t(fromOtherEnd(shown))]);
+        nums.push_back(numAt(shown));
     try {
         if (mPages.size() >= pagesKept)
             mPages.clear();
@@ -106,7 +292,9 @@ const FlightRows *FlightTableModel::page(int row) const
 
 int FlightTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(mNums.size());
+    if (parent.isValid())
+        return 0;
+    return int(mSearchRows ? mShown.size() : mNums.size());
 }
 
 int FlightTableModel::columnCount(const QModelIndex &parent) const
@@ -130,8 +318,13 @@ QVariant FlightTableModel::data(const QModelIndex &index, int role) const
     const FlightRows *rows = page(index.row());
     if (!rows)
         return QVariant();
-    const QVariant value = rows->value(index.row() % pageSize, index.column());
-    if (mColumns.isDateColumn(index.column()) && value.typeId() == QMetaType::QString) {
+    return shownValue(*rows, index.row() % pageSize, index.column());
+}
+
+QVariant FlightTableModel::shownValue(const FlightRows &rows, int row, int column) const
+{
+    const QVariant value = rows.value(row, column);
+    if (mColumns.isDateColumn(column) && value.typeId() == QMetaType::QString) {
         if (const QDate date = QDate::fromString(value.toString(), Qt::ISODate); date.isValid())
             return date.toString(QStringLiteral("dd/MM/yyyy"));
     }

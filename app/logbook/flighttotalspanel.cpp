@@ -1,6 +1,6 @@
 #include "logbook/flighttotalspanel.h"
 
-#include "data/store/flightstore.h"
+#include "shell/frenchcount.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -37,8 +37,51 @@ QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+// "18 h 30 min": whole hours, their digits grouped, and two-digit minutes.
+QString hoursText(qint64 minutes)
+{
+    return QStringLiteral("%1 h %2 min")
+        .arg(QLocale(QLocale::French, QLocale::France).toString(minutes / 60))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString FlightTotalsPanel::searchText(qint64 shown, qint64 flights, qint64 minutes)
+{
+    return QStringLiteral("%1 sur %2 · %3")
+        .arg(frenchCount(shown, QStringLiteral("vol"), QStringLiteral("vols")),
+             QLocale(QLocale::French, QLocale::France).toString(flights), hoursText(minutes));
+}
+
+QString FlightTotalsPanel::selectionText(qint64 flights, qint64 minutes)
+{
+    return QStringLiteral("Sélection : %1 · %2")
+        .arg(frenchCount(flights, QStringLiteral("vol"), QStringLiteral("vols")),
+             hoursText(minutes));
+}
+
+void FlightTotalsPanel::showSearch(std::optional<LogbookTotal> shown)
+{
+    mSearch = shown;
+    showTotals();
+}
+
+void FlightTotalsPanel::showSelection(std::optional<LogbookTotal> selected)
+{
+    mSelection = selected;
+    showTotals();
+}
+
 void FlightTotalsPanel::showTotals()
 {
+    if (mSelection) {
+        setText(selectionText(mSelection->flights, qint64(mSelection->minutes)));
+        return;
+    }
     const LogbookTotal total = mStore.total();
-    setText(text(total.flights, qint64(total.minutes)));
+    if (mSearch)
+        setText(searchText(mSearch->flights, total.flights, qint64(mSearch->minutes)));
+    else
+        setText(text(total.flights, qint64(total.minutes)));
 }

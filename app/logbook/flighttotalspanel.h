@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QLabel>
+#include "data/store/flightstore.h"
 
-class FlightStore;
+#include <optional>
+#include <QLabel>
 
 // The status bar's panel beside today's date: how many flights the logbook holds and their
 // total time, "1 234 vols · 2 345 h 07 min", as the store keeps them, told once the window is
-// up and again at each change (add, edit, delete, restore, import).
+// up and again at each change (add, edit, delete, restore, import). While a search filters the
+// grid it tells the flights shown among all, "12 vols sur 1 234 · 18 h 30 min"; while flights
+// are selected, theirs, "Sélection : 20 vols · 31 h 05 min".
 class FlightTotalsPanel : public QLabel
 {
     Q_OBJECT
@@ -15,6 +18,13 @@ public:
     explicit FlightTotalsPanel(const FlightStore &store, QWidget *parent = nullptr);
 
     static QString text(qint64 flights, qint64 minutes);
+    static QString searchText(qint64 shown, qint64 flights, qint64 minutes);
+    static QString selectionText(qint64 flights, qint64 minutes);
+
+    // The flights a search shows, or none when no search is open.
+    void showSearch(std::optional<LogbookTotal> shown);
+    // The flights selected, or none when there is no selection.
+    void showSelection(std::optional<LogbookTotal> selected);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,4 +34,6 @@ private:
 
     const FlightStore &mStore;
     bool mPainted = false;
+    std::optional<LogbookTotal> mSearch;
+    std::optional<LogbookTotal> mSelection;
 };

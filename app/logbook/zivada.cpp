@@ -1,7 +1,9 @@
 #include "logbook/zivada.h"
 
+#include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
 #include "logbook/abouttarvelin.h"
+#include "logbook/flightsearchbar.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
 #include "logbook/helpguide.h"
@@ -17,6 +19,7 @@
 #include "widgets/clippedtexttooltip.h"
 #include "widgets/datecombo.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -102,7 +105,19 @@ Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     today->setObjectName(QStringLiteral("StatusBarPanel1"));
     today->setMinimumWidth(1764 / twipsPerPixel);
     ui.StatusBar->addWidget(today);
-    ui.StatusBar->addWidget(new FlightTotalsPanel(mStore));
+    mTotals = new FlightTotalsPanel(mStore);
+    ui.StatusBar->addWidget(mTotals);
+
+    mSearchBar = new FlightSearchBar(ui.centralwidget);
+    ui.centralLayout->insertWidget(0, mSearchBar);
+    connect(mSearchBar, &FlightSearchBar::wordsChanged, mModel, &FlightTableModel::setSearch);
+    connect(mSearchBar, &FlightSearchBar::closed, this, &Zivada::closeSearch);
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(mModel, change, this, &Zivada::gridRowsChanged);
+    connect(mModel, &QAbstractItemModel::modelReset, this, [this] {
+        setEditCommandsEnabled(false);
+        gridRowsChanged();
+    });
 
     connect(ui.MSFlexGrid1, &QTableView::clicked, this, &Zivada::gridClicked);
     connect(ui.MSFlexGrid1, &QTableView::doubleClicked, this, &Zivada::gridDoubleClicked);
@@ -159,6 +174,14 @@ void Zivada::buildMenus()
     ui.MNU_Edit_1->setShortcut(QKeySequence::New);
     ui.MNU_File_2->setShortcut(QKeySequence::Quit);
     ui.MNU_Aide_Guide->setShortcut(QKeySequence::HelpContents);
+
+    ui.MNU_Rechercher->setShortcut(QKeySequence::Find);
+    connect(ui.MNU_Rechercher, &QAction::triggered, this, &Zivada::openSearch);
+    // The grid's own: in a box, the same key copies the box's text.
+    ui.MNU_Copier->setShortcut(QKeySequence::Copy);
+    ui.MNU_Copier->setShortcutContext(Qt::WidgetShortcut);
+    ui.MSFlexGrid1->addAction(ui.MNU_Copier);
+    connect(ui.MNU_Copier, &QAction::triggered, this, &Zivada::copyRows);
 
     connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);
     connect(ui.MNU_Aide_APropos, &QAction::triggered, this, &Zivada::showAbout);
@@ -266,12 +289,69 @@ void Zivada::setEditCommandsEnabled(bool enabled)
 
 void Zivada::gridClicked(const QModelIndex &index)
 {
+    if (!(mShiftPressed && selectRangeTo(index)))
+        chooseCell(index);
+}
+
+// A cell chosen by itself: a flight's Num cell marks that flight for the Edition commands and
+// as the start of a range; any other cell leaves no flight chosen.
+void Zivada::chooseCell(const QModelIndex &index)
+{
+    clearRange();
     if (index.column() != numColumn) {
         setEditCommandsEnabled(false);
         return;
     }
     mModel->setCellBackground(index, numCellColor);
+    mRangeStart = mModel->numAt(index.row());
     setEditCommandsEnabled(true);
+}
+
+// Every flight from the one last chosen to the one of this Num cell, selected, with their
+// count and hours in the status bar. The Edition commands act on one flight only, so they
+// wait for a flight chosen by itself. False when there is no range to make.
+bool Zivada::selectRangeTo(const QModelIndex &index)
+{
+    if (index.column() != numColumn || !mRangeStart)
+        return false;
+    const int start = mModel->rowOf(*mRangeStart);
+    if (start < 0 || start == index.row())
+        return false;
+    const int first = std::min(start, index.row());
+    const int last = std::max(start, index.row());
+    std::optional<LogbookTotal> total;
+    try {
+        total = mModel->rowsTotal(first, last);
+    } catch (const EngineError &error) {
+        // Another program holds the logbook for a moment: the selection shows without them.
+        if (!error.isBusy())
+            throw;
+    }
+    mModel->setCellBackground(mModel->index(start, numColumn), QColor());
+    mRange = {first, last};
+    ui.MSFlexGrid1->selectionModel()->select(
+        QItemSelection(mModel->index(first, 0), mModel->index(last, mModel->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    setEditCommandsEnabled(false);
+    mTotals->showSelection(total);
+    return true;
+}
+
+void Zivada::clearRange()
+{
+    if (!mRange)
+        return;
+    mRange.reset();
+    ui.MSFlexGrid1->selectionModel()->clearSelection();
+    mTotals->showSelection(std::nullopt);
+}
+
+// Rows that come or go move the rows a range was made of: it is let go. The totals of a
+// search follow the flights it shows.
+void Zivada::gridRowsChanged()
+{
+    clearRange();
+    mTotals->showSearch(mModel->isSearching() ? std::optional(mModel->shownTotal()) : std::nullopt);
 }
 
 // A flight's Num cell chosen by the keyboard or the right button, as a left click chooses it;
@@ -281,7 +361,7 @@ void Zivada::chooseNumCell(const QModelIndex &index)
     if (!index.isValid() || index.column() != numColumn)
         return;
     ui.MSFlexGrid1->setCurrentIndex(index);
-    gridClicked(index);
+    chooseCell(index);
 }
 
 bool Zivada::isChosenFlight(const QModelIndex &index) const
@@ -311,7 +391,8 @@ bool Zivada::gridKeyPressed(const QKeyEvent &key)
     const QModelIndex current = ui.MSFlexGrid1->currentIndex();
     switch (key.key()) {
     case Qt::Key_Delete:
-        if (current.isValid()) {
+        // Supprimer deletes one flight: never one of a range the user may think all go.
+        if (current.isValid() && !mRange) {
             chooseFlightOfRow(current);
             deleteFlight();
         }
@@ -374,6 +455,7 @@ bool Zivada::eventFilter(QObject *watched, QEvent *event)
         watched == grid->viewport() || watched == grid->horizontalHeader()->viewport();
     if (onGrid && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        mShiftPressed = mouse->modifiers().testFlag(Qt::ShiftModifier);
         if (mouse->button() == Qt::RightButton) {
             // The menu acts on the flight under the pointer; elsewhere the choice stays.
             if (watched == grid->viewport())
@@ -554,4 +636,34 @@ void Zivada::showAbout()
     auto *about = new AboutTarvelin(mStore.path(), this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
+}
+
+// The bar opens on every flight: the words typed then narrow what the grid shows.
+void Zivada::openSearch()
+{
+    if (!mModel->isSearching() &&
+        !LogbookWrite::run(mStore.path(), [this] { mModel->openSearch(); }))
+        return;
+    mSearchBar->open();
+}
+
+void Zivada::closeSearch()
+{
+    mModel->closeSearch();
+    ui.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// The flights selected, or the one chosen, for a spreadsheet.
+void Zivada::copyRows()
+{
+    std::pair<int, int> rows;
+    if (mRange)
+        rows = *mRange;
+    else if (const QModelIndex current = ui.MSFlexGrid1->currentIndex(); isChosenFlight(current))
+        rows = {current.row(), current.row()};
+    else
+        return;
+    QString text;
+    if (LogbookWrite::run(mStore.path(), [&] { text = mModel->rowsText(rows.first, rows.second); }))
+        QGuiApplication::clipboard()->setText(text);
 }

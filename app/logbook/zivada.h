@@ -2,12 +2,15 @@
 
 #include "ui_zivada.h"
 
+#include <optional>
 #include <QMainWindow>
 
 class ChildWindows;
 class DateCombo;
+class FlightSearchBar;
 class FlightStore;
 class FlightTableModel;
+class FlightTotalsPanel;
 class LogbookWindowState;
 class QKeyEvent;
 
@@ -28,6 +31,7 @@ public:
 
     bool gridHoldsFlights() const;
     QTableView *grid() const { return ui.MSFlexGrid1; }
+    FlightSearchBar *searchBar() const { return mSearchBar; }
 
     // The menu and toolbar commands, by the index of their item or button.
     void fileMenuClicked(int index);
@@ -52,6 +56,10 @@ private:
     void orderTabStops();
     void setEditCommandsEnabled(bool enabled);
     void gridClicked(const QModelIndex &index);
+    void chooseCell(const QModelIndex &index);
+    bool selectRangeTo(const QModelIndex &index);
+    void clearRange();
+    void gridRowsChanged();
     void gridDoubleClicked(const QModelIndex &index);
     void chooseFlightOfRow(const QModelIndex &index);
     void chooseNumCell(const QModelIndex &index);
@@ -70,6 +78,9 @@ private:
     void toggleCalculatorControl();
     void showHelpGuide();
     void showAbout();
+    void openSearch();
+    void closeSearch();
+    void copyRows();
 
     Ui::Zivada ui;
     FlightStore &mStore;
@@ -82,4 +93,11 @@ private:
     QWidget *mCalcControl = nullptr;
     QString mCalcControlProblem;
     qint64 mSelectedNum = 0;
+    FlightSearchBar *mSearchBar = nullptr;
+    FlightTotalsPanel *mTotals = nullptr;
+    // The flight last chosen by itself, where a Shift+click on another flight's Num starts.
+    std::optional<qint64> mRangeStart;
+    // The rows of the flights selected from there, first and last.
+    std::optional<std::pair<int, int>> mRange;
+    bool mShiftPressed = false;
 };

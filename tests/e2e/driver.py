@@ -50,6 +50,7 @@ Program
     answer_first_box(key)        a key in the next box that becomes active, found on the X screen
                                  (for the boxes shown before the accessibility bridge is up)
     query(sql, *params) -> rows  reads the logbook file
+    clipboard() -> str           the text the X clipboard holds (through xclip)
     opened() -> [[args]]         the calls of the desktop opener (xdg-open stand-in)
     quit() -> exit code          "Fichier" > "Quitter", waits for the end of the process
     running, exit_code, stop()   stop() kills; the scenario stops every program at its end
@@ -66,7 +67,8 @@ Node (an accessible object; searches wait, reads do not)
     choose(entry)                a combo box's drop arrow, then its entry, with the mouse
     press()                      its first accessible action (as a screen reader does)
     cell(row, column) -> str     the text of a table cell, row 0 being the first data row
-    click_cell(row, column, button=1)  an X mouse click at the centre of that cell
+    click_cell(row, column, button=1, holding=())  an X mouse click at the centre of that
+                                 cell, with keys held down: click_cell(0, 0, holding=["shift"])
     rows -> int                  the data rows of a table
 
 Box (Node)
@@ -409,10 +411,12 @@ class Node:
         cell = self.accessible.queryTable().getAccessibleAt(row, column)
         return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
-    def click_cell(self, row, column, button=1):
+    def click_cell(self, row, column, button=1, holding=()):
         extents = self.cell_extents(row, column)
-        run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
-            str(extents.y + extents.height // 2), "click", str(button))
+        held = [word for key in holding for word in ("keydown", key)]
+        released = [word for key in reversed(holding) for word in ("keyup", key)]
+        run("xdotool", *held, "mousemove", "--sync", str(extents.x + extents.width // 2),
+            str(extents.y + extents.height // 2), "click", str(button), *released)
 
 
 class Box(Node):
@@ -638,6 +642,11 @@ class Program:
             return connection.execute(sql, parameters).fetchall()
         finally:
             connection.close()
+
+    def clipboard(self):
+        found = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                               timeout=30)
+        return found.stdout.decode("utf-8") if found.returncode == 0 else ""
 
     def opened(self):
         if not os.path.exists(self.opener_log):

@@ -81,7 +81,9 @@ TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndOnlyStandardKeysAreGiven)
 
     const QHash<QString, QKeySequence> standard{{"&Nouveau", QKeySequence::New},
                                                 {"&Quitter", QKeySequence::Quit},
-                                                {"Aide", QKeySequence::HelpContents}};
+                                                {"Aide", QKeySequence::HelpContents},
+                                                {"&Copier", QKeySequence::Copy},
+                                                {"&Rechercher…", QKeySequence::Find}};
     const QList<QKeySequence> controlKeys{Qt::Key_F4, Qt::Key_F9, Qt::ALT | Qt::Key_Down,
                                           Qt::CTRL | Qt::Key_Down, Qt::Key_Delete};
     for (const QMenu *menu : logbook.menuBar()->findChildren<QMenu *>())

@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -610,6 +612,106 @@ TEST_F(ZivadaTest, DeleteKeyOnAnyCellAsksTheSameQuestionForThatFlightAndTheTotal
     QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(2, 645));
 }
 
+// A Shift+click on a second Num selects every flight between the two and counts them; the
+// Edition commands, which act on one flight, wait for a flight chosen by itself again.
+TEST_F(ZivadaTest, ShiftClickSelectsARangeCountsItAndCopiesIt)
+{
+    for (int day = 1; day <= 4; ++day)
+        folder.addFlight(QDate(2025, 1, day), "F-HABC", "C152", "Club", 20 * day, "D", "Local");
+    openLogbook();
+    auto *totals = logbook->statusBar()->findChild<QLabel *>("StatusBarTotals");
+    QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(4, 200));
+    QTableView *grid = logbook->grid();
+    const auto shiftClick = [grid](const QModelIndex &cell) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->visualRect(cell).center());
+    };
+    const auto selectedRows = [grid] {
+        QList<int> rows;
+        for (const QModelIndex &row : grid->selectionModel()->selectedRows())
+            rows << row.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+
+    clickCell(2, 0);
+    shiftClick(index(0, 0));
+    EXPECT_EQ(selectedRows(), QList<int>({0, 1, 2}));
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::selectionText(3, 80 + 60 + 40));
+    EXPECT_FALSE(editItem(0)->isEnabled());
+    EXPECT_FALSE(editItem(3)->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_TRUE(recorder.events().isEmpty()) << "Delete deletes no flight of a range";
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 5) << "a header, three flights and the last line's end";
+    EXPECT_EQ(lines[0], "Num\tDate\tAvion\tType\tSociété\tDurée\tVol\tCommentaires");
+    EXPECT_EQ(lines[1], "4\t04/01/2025\tF-HABC\tC152\tClub\t80\tD\tLocal");
+    EXPECT_EQ(lines[3], "2\t02/01/2025\tF-HABC\tC152\tClub\t40\tD\tLocal");
+
+    // From the same start again, downwards; then a plain click lets the range go.
+    shiftClick(index(3, 0));
+    EXPECT_EQ(selectedRows(), QList<int>({2, 3}));
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::selectionText(2, 40 + 20));
+    clickCell(3, 0);
+    EXPECT_TRUE(selectedRows().isEmpty());
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::text(4, 200));
+    EXPECT_TRUE(editItem(0)->isEnabled());
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n'), 2) << "the chosen flight";
+
+    // A Shift+click with no flight chosen, or off the Num column, is a plain click.
+    clickCell(1, 2);
+    shiftClick(index(0, 2));
+    EXPECT_TRUE(selectedRows().isEmpty());
+    EXPECT_FALSE(editItem(0)->isEnabled());
+}
+
+// Ctrl+F opens the bar; the grid and the status bar follow the words typed, the Edition
+// commands act on the flights shown, and Esc shows every flight again.
+TEST_F(ZivadaTest, SearchShowsTheFlightsFoundAndEscShowsAllAgain)
+{
+    folder.addFlight(QDate(2021, 3, 5), "F-GKLM", "DR400", "Aéroclub d'Épinal", 75, "S");
+    folder.addFlight(QDate(2021, 4, 1), "F-HABC", "C152", "Club", 45, "D");
+    folder.addFlight(QDate(2022, 1, 2), "F-GKLM", "DR400", "Club", 30, "S");
+    Zivada &window = openLogbook();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *totals = logbook->statusBar()->findChild<QLabel *>("StatusBarTotals");
+    QTRY_COMPARE(totals->text(), FlightTotalsPanel::text(3, 150));
+    window.grid()->setFocus();
+
+    QTest::keyClick(window.grid(), Qt::Key_F, Qt::ControlModifier);
+    auto *box = window.findChild<QLineEdit *>("Rechercher");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->accessibleName(), "Rechercher");
+    QTest::keyClicks(box, "gklm");
+    ASSERT_EQ(window.grid()->model()->rowCount(), 2);
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::searchText(2, 3, 105));
+    QTest::keyClicks(box, " 2021");
+    ASSERT_EQ(window.grid()->model()->rowCount(), 1);
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::searchText(1, 3, 75));
+
+    clickCell(0, 0);
+    editItem(0)->trigger();
+    EXPECT_EQ(windows.opened, QStringList({"Modif 1"}));
+    // A flight changed so that the search no longer finds it leaves the view.
+    store->updateFlight(1, {QDate(2020, 3, 5), "F-GKLM", "DR400", "Club", qint64(75), "S", ""});
+    EXPECT_EQ(window.grid()->model()->rowCount(), 0);
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::searchText(0, 3, 0));
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(window.grid()->model()->rowCount(), 3);
+    EXPECT_EQ(totals->text(), FlightTotalsPanel::text(3, 150));
+    QTest::keyClick(window.grid(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(box->text().isEmpty()) << "a new search starts empty";
+}
+
 TEST(FlightTotalsText, SaysFlightsAndHoursInFrench)
 {
     const QString thin(QChar(0x202F));
@@ -625,6 +727,15 @@ TEST(FlightTotalsText, SaysFlightsAndHoursInFrench)
     };
     for (const auto &c : cases)
         EXPECT_EQ(FlightTotalsPanel::text(c.flights, c.minutes), c.text) << c.flights;
+
+    EXPECT_EQ(FlightTotalsPanel::searchText(12, 1234, 18 * 60 + 30),
+              "12 vols sur 1" + thin + "234 · 18 h 30 min");
+    EXPECT_EQ(FlightTotalsPanel::searchText(1, 2, 5), "1 vol sur 2 · 0 h 05 min");
+    EXPECT_EQ(FlightTotalsPanel::searchText(0, 2, 0), "0 vol sur 2 · 0 h 00 min");
+    EXPECT_EQ(FlightTotalsPanel::selectionText(20, 31 * 60 + 5),
+              "Sélection : 20 vols · 31 h 05 min");
+    EXPECT_EQ(FlightTotalsPanel::selectionText(1500, 2345 * 60),
+              "Sélection : 1" + thin + "500 vols · 2" + thin + "345 h 00 min");
 }
 
 // The first start keeps the design's proportions at no less than its size, centred on the

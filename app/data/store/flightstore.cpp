@@ -6,6 +6,7 @@
 #include "data/sqlite/sqlitetransaction.h"
 #include "data/store/logbookconnection.h"
 
+#include <algorithm>
 #include <QDate>
 #include <sqlite3.h>
 
@@ -118,6 +119,43 @@ LogbookTotal FlightStore::total() const
         mTotal = LogbookTotal{row->at(0).toLongLong(), row->at(1).toDouble()};
     }
     return *mTotal;
+}
+
+// Flights are stored in the order of their numbers: the numbers' span is one stretch of the
+// table, read once and met with the numbers in order.
+LogbookTotal FlightStore::flightsTotal(std::vector<qint64> nums) const
+{
+    LogbookTotal counted;
+    if (nums.empty())
+        return counted;
+    std::sort(nums.begin(), nums.end());
+    SqliteStatement select(mConnection->file(),
+                           QStringLiteral("SELECT rowid, \"Durée\" FROM Tbl_Vols WHERE rowid "
+                                          "BETWEEN ? AND ? ORDER BY rowid"));
+    select.bindAll({nums.front(), nums.back()});
+    auto wanted = nums.begin();
+    while (wanted != nums.end() && select.step()) {
+        const qint64 rowId = sqlite3_column_int64(select.handle(), 0);
+        while (wanted != nums.end() && *wanted < rowId)
+            ++wanted;
+        if (wanted == nums.end() || *wanted != rowId)
+            continue;
+        ++counted.flights;
+        // As total() adds it: Null nothing, a text the number it begins with.
+        counted.minutes += sqlite3_column_double(select.handle(), 1);
+        ++wanted;
+    }
+    return counted;
+}
+
+FlightSearchRows FlightStore::flightSearchRows() const
+{
+    return FlightSearchRows::read(mConnection->file());
+}
+
+FlightSearchRows FlightStore::flightSearchRow(qint64 num) const
+{
+    return FlightSearchRows::read(mConnection->file(), num);
 }
 
 double FlightStore::minutesOf(qint64 num) const

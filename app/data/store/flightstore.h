@@ -3,6 +3,7 @@
 #include "data/store/aircraftrecord.h"
 #include "data/store/flightrecord.h"
 #include "data/store/flightrows.h"
+#include "data/store/flightsearchrows.h"
 #include "data/store/flightselection.h"
 #include "data/store/flighttotals.h"
 #include "data/store/hourstotal.h"
@@ -55,6 +56,13 @@ public:
     FlightRows flightRows(const std::vector<qint64> &nums) const;
     // Read once, then kept by difference as the store writes each flight.
     LogbookTotal total() const;
+    // The flights numbered `nums` counted as total() counts the logbook; a number no flight
+    // has counts nothing. One pass over the numbers' span of the table.
+    LogbookTotal flightsTotal(std::vector<qint64> nums) const;
+    // What a search looks at in every flight, in the order of their numbers: one pass.
+    FlightSearchRows flightSearchRows() const;
+    // The same for the flight numbered num.
+    FlightSearchRows flightSearchRow(qint64 num) const;
     // A flight by its Num, with its date as a QDate where the stored text is one.
     std::optional<FlightRecord> flight(qint64 num) const;
     // Every flight in the order of their numbers, each field as stored.
