@@ -1,5 +1,6 @@
 #include "logbook/flighttablemodel.h"
 
+#include "data/exchange/flightcsv.h"
 #include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
 
@@ -228,6 +229,19 @@ LogbookTotal FlightTableModel::rowsTotal(int first, int last) const
     return counted;
 }
 
+// A cell as a spreadsheet pasting it keeps it: a text that would be taken for a formula is
+// given the apostrophe the CSV export gives it, and a tab or a line break of a comment, which
+// would start a new cell or row, becomes a space.
+static QString copiedCell(const QVariant &value)
+{
+    QString text = value.toString();
+    if (value.typeId() == QMetaType::QString)
+        text = FlightCsv::asSafeText(text);
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' '))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString FlightTableModel::rowsText(int first, int last) const
 {
     QStringList names;
@@ -240,14 +254,8 @@ QString FlightTableModel::rowsText(int first, int last) const
     const FlightRows rows = mStore.flightRows(nums);
     for (int row = 0; row < rows.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < columnCount(); ++column) {
-            // A tab or a line break of a comment would start a new cell or row.
-            cells << shownValue(rows, row, column)
-                         .toString()
-                         .replace(QLatin1Char('\t'), QLatin1Char(' '))
-                         .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        }
+        for (int column = 0; column < columnCount(); ++column)
+            cells << copiedCell(shownValue(rows, row, column));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;

@@ -127,11 +127,13 @@ TEST_F(SearchModelTest, CountsAndCopiesARangeOfRows)
     model.setSearch(QString());
     store.updateFlight(2, {QDate(2021, 1, 1), "F-HABC", "C152", QVariant(), qint64(45), "D",
                            "Vent\tfort\nrafales"});
+    store.updateFlight(
+        3, {QDate(2021, 2, 1), "F-GKLM", "DR400", "=HYPERLINK(1)", qint64(30), "S", QVariant()});
     EXPECT_EQ(rowsOf(model), QList<qint64>({1, 3, 2, 4}));
     EXPECT_EQ(model.rowsTotal(1, 2).flights, 2);
     EXPECT_EQ(model.rowsTotal(1, 2).minutes, 75);
     EXPECT_EQ(model.rowsText(1, 2), "Num\tDate\tAvion\tType\tSociété\tDurée\tVol\tCommentaires\n"
-                                    "3\t01/02/2021\tF-GKLM\tDR400\tCLUB\t30\tS\t\n"
+                                    "3\t01/02/2021\tF-GKLM\tDR400\t'=HYPERLINK(1)\t30\tS\t\n"
                                     "2\t01/01/2021\tF-HABC\tC152\t\t45\tD\tVent fort rafales\n");
 
     model.closeSearch();
