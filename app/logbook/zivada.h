@@ -68,6 +68,7 @@ private:
     void deleteFlight();
     void toggleDateControl();
     void toggleCalculatorControl();
+    void showLogbookCheck();
     void showHelpGuide();
     void showAbout();
 

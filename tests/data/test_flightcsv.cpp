@@ -30,14 +30,20 @@ struct Read
     QList<FlightRecord> flights;
 };
 
+// Every flight read, the doubles inside the file too.
 Read readBytes(const QByteArray &bytes)
 {
+    FlightCsvReader::Reading everyFlight;
+    everyFlight.includeDoubles = true;
     Read read{*FlightCsvReader::preview(bytes), {}};
-    FlightCsvReader::forEachFlight(bytes, [&](const FlightRecord &flight) {
-        read.flights << flight;
-        return true;
-    });
-    EXPECT_EQ(read.flights.size(), read.preview.flights);
+    FlightCsvReader::forEachFlight(
+        bytes,
+        [&](const FlightRecord &flight) {
+            read.flights << flight;
+            return true;
+        },
+        everyFlight);
+    EXPECT_EQ(read.flights.size(), read.preview.flights + read.preview.doubles);
     return read;
 }
 
@@ -144,24 +150,35 @@ TEST_F(FlightCsvTest, RejectedLinesAreListedWithTheirReasons)
     EXPECT_TRUE(result.rejected[0].text.startsWith("2;31/02/2020;F-A"));
 }
 
-TEST_F(FlightCsvTest, FileWithoutOurColumnsIsRefusedAsAWhole)
+// Only a file with nothing in it, or bytes that are not text, is refused whole; otherwise the
+// header's names choose the columns, and a field no column names is left Null.
+TEST_F(FlightCsvTest, OnlyAnEmptyOrBinaryFileIsRefusedAsAWhole)
 {
-    const std::pair<QByteArray, const char *> cases[] = {
+    const std::pair<QByteArray, const char *> refused[] = {
         {"", "Le fichier est vide."},
         {"\xEF\xBB\xBF", "Le fichier est vide."},
-        {"Date;Avion;Type;Société;Durée;Vol\n01/01/2020;F;T;S;1;S\n",
-         "la colonne « Commentaires » manque"},
-        {"Date;Avion;Type;Société;Durée;Vol;Commentaires;Pilote\n", "« Pilote » est inconnue"},
-        {"Date;Date;Avion;Type;Société;Durée;Vol;Commentaires\n", "« Date » est en double"},
-        {"01/01/2020;F-A;DR400;CLUB;60;S;\n", "« 01/01/2020 » est inconnue"},
+        {QByteArray("SQLite format 3\0\x10\x00\x01", 19) + "\n01/01/2020;F;T;S;1;S\n",
+         "Ce n'est pas un fichier texte"},
     };
-    for (const auto &[bytes, says] : cases) {
+    for (const auto &[bytes, says] : refused) {
         SCOPED_TRACE(says);
         const Read read = readBytes(bytes);
-        EXPECT_TRUE(read.preview.problem.contains(QString::fromUtf8(says)))
+        EXPECT_TRUE(read.preview.problem.startsWith(QString::fromUtf8(says)))
             << read.preview.problem.toStdString();
         EXPECT_TRUE(read.flights.isEmpty());
     }
+
+    const Read withoutComments = readBytes("Date;Avion;Type;Société;Durée;Vol;Pilote\n"
+                                           "01/01/2020;F-A;T;CLUB;1;S;moi\n");
+    ASSERT_EQ(withoutComments.flights.size(), 1);
+    EXPECT_EQ(withoutComments.flights[0],
+              (FlightRecord{QDate(2020, 1, 1), "F-A", "T", "CLUB", 1, "S", QVariant()}));
+
+    const Read withoutHeader = readBytes("01/01/2020;F-A;DR400;ACB;60;S;\n");
+    EXPECT_TRUE(withoutHeader.preview.problem.isEmpty());
+    EXPECT_FALSE(withoutHeader.preview.layout.hasColumns());
+    EXPECT_EQ(withoutHeader.preview.header.size(), 7);
+    EXPECT_TRUE(withoutHeader.flights.isEmpty());
 }
 
 // A spreadsheet saving the file again may write it in its 8-bit code page, with another
@@ -314,7 +331,7 @@ qint64 importedWithin(const QString &csv, const QString &logbook, Read *seen)
     EXPECT_TRUE(bytes) << problem.toStdString();
     seen->preview = *FlightCsvReader::preview(*bytes);
     FlightStore store(logbook);
-    EXPECT_TRUE(FlightCsvImport::addFlights(store, *bytes, seen->preview.flights));
+    EXPECT_TRUE(FlightCsvImport::addFlights(store, *bytes, {}, seen->preview.flights));
     return peak.grownBytes();
 }
 
@@ -344,7 +361,7 @@ TEST_F(FlightCsvTest, ImportTakesAFewTimesTheFilesSizeInMemoryWhateverTheFileHol
                      QStringLiteral("%1;%2/03/2021;F-GKLM;DR400;AÉROCLUB;%3;S;\"Vol n° %1\"\r\n")
                          .arg(i + 1)
                          .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                         .arg(20 + i % 100)
+                         .arg(20 + i) // each flight its own, none a double
                          .toUtf8());
          },
          200000, 0},
