@@ -285,16 +285,8 @@ void CsvImportDialog::showPreview()
         content->addWidget(makePreviewTable(mShown, mPreview.first));
     if (mPreview.doubles > 0)
         content->addWidget(makeDoubles());
-    if (mPreview.rejectedCount > 0) {
-        auto *refused =
-            new QLabel(frenchCount(mPreview.rejectedCount, QStringLiteral("ligne est refusée"),
-                                   QStringLiteral("lignes sont refusées")) +
-                           QStringLiteral(" :"),
-                       mShown);
-        refused->setObjectName(QStringLiteral("Refusees"));
-        content->addWidget(refused);
+    if (mPreview.rejectedCount > 0)
         content->addWidget(makeRejectedList(mShown, mPreview));
-    }
     mContent->addWidget(mShown);
     updateSummary();
 }
@@ -344,6 +336,11 @@ void CsvImportDialog::updateSummary()
         text += frenchCount(added, QStringLiteral("vol sera ajouté"),
                             QStringLiteral("vols seront ajoutés")) +
                 QStringLiteral(" au carnet, avec de nouveaux numéros.");
+    if (mPreview.rejectedCount > 0)
+        text += QLatin1Char('\n') +
+                frenchCount(mPreview.rejectedCount, QStringLiteral("ligne est refusée"),
+                            QStringLiteral("lignes sont refusées")) +
+                QStringLiteral(" :");
     if (mAskDates)
         text += QStringLiteral("\nChoisissez d'abord comment lire les dates.");
     mSummary->setText(text);
