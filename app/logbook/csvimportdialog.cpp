@@ -46,7 +46,9 @@ QString columnName(const QStringList &header, int column)
 QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items)
 {
     auto *box = new QComboBox(parent);
+    // A combo box reads out its current entry as its name: what it is for is its description.
     box->setAccessibleName(name);
+    box->setAccessibleDescription(name);
     box->addItems(items);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
@@ -287,6 +289,7 @@ void CsvImportDialog::showPreview()
         content->addWidget(makeDoubles());
     if (mPreview.rejectedCount > 0)
         content->addWidget(makeRejectedList(mShown, mPreview));
+    content->addStretch();
     mContent->addWidget(mShown);
     updateSummary();
 }
