@@ -8,12 +8,8 @@ list is checked again."""
 import os
 
 import driver
-from driver import BUTTON, COMBO, LABEL, TABLE, TEXT, flight, run
+from driver import BUTTON, CHECK_BOX, COMBO, LABEL, TABLE, TEXT, flight, run
 from logbookfiles import pick_file
-
-import pyatspi
-
-CHECK_BOX = pyatspi.ROLE_CHECK_BOX
 
 # No column is named "Avion" or anything like it; no day is above 12; the third flight is in
 # the logbook already and the fourth is the first again with another remark.
