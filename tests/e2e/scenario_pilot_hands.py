@@ -99,7 +99,7 @@ class PilotHands(driver.Scenario):
         app.wait(lambda: grid.focused, "the grid to have the focus again")
         app.key("ctrl+Home", "Menu")
         app.wait(lambda: app.menu_item("Supprimer"), "the Edition menu")
-        app.key("Up", "Return")
+        app.key("s")  # Supprimer's letter, wherever it stands in the menu
         box = app.box()
         self.assertEqual(box.texts, ["Voulez-vous vraiment supprimer l'enregistrement  1 ?"])
         app.key("Escape")  # Non
