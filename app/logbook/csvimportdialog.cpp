@@ -37,10 +37,17 @@ QString shown(const QVariant &value)
     return value.toString();
 }
 
+// A name from the file, short enough for the window whatever the file holds.
+QString shortened(const QString &text)
+{
+    constexpr int longest = 40;
+    return text.size() > longest ? text.left(longest - 1) + QStringLiteral("…") : text;
+}
+
 QString columnName(const QStringList &header, int column)
 {
-    const QString name = header[column].trimmed();
-    return name.isEmpty() ? QStringLiteral("Colonne %1").arg(column + 1) : name;
+    const QString name = header[column].simplified();
+    return name.isEmpty() ? QStringLiteral("Colonne %1").arg(column + 1) : shortened(name);
 }
 
 QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items)
@@ -225,12 +232,14 @@ void CsvImportDialog::fillKinds()
     }
     constexpr int wordsPerRow = 3;
     for (const QString &word : std::as_const(mPreview.kindWords)) {
-        QComboBox *kind = choice(mKindsBox, QStringLiteral("Vol « %1 »").arg(word), kindChoices);
+        const QString shownWord = shortened(word.simplified());
+        QComboBox *kind =
+            choice(mKindsBox, QStringLiteral("Vol « %1 »").arg(shownWord), kindChoices);
         kind->setProperty("word", word);
         const QString mapped = mPreview.layout.kinds.value(word);
         kind->setCurrentIndex(std::max(0, int(kindChoices.indexOf(mapped))));
         connect(kind, &QComboBox::activated, this, &CsvImportDialog::layoutChosen);
-        auto *label = new QLabel(QStringLiteral("« %1 » :").arg(word), mKindsBox);
+        auto *label = new QLabel(QStringLiteral("« %1 » :").arg(shownWord), mKindsBox);
         label->setBuddy(kind);
         const int at = int(mKinds.size());
         mKindsGrid->addWidget(label, at / wordsPerRow, 2 * (at % wordsPerRow));
