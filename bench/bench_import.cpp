@@ -63,7 +63,7 @@ void importFile(const QString &csv, const QString &logbook)
         throw std::runtime_error("the exported file does not read back");
     const std::optional<FlightCsvReader::Preview> preview = FlightCsvReader::preview(*bytes);
     FlightStore store(logbook);
-    FlightCsvImport::addFlights(store, *bytes, preview->flights);
+    FlightCsvImport::addFlights(store, *bytes, {}, preview->flights);
 }
 
 void importCareer(benchmark::State &state)

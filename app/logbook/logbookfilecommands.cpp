@@ -11,6 +11,7 @@
 #include "data/store/logbookfileerror.h"
 #include "logbook/csvimportdialog.h"
 #include "logbook/csvimportprogress.h"
+#include "logbook/csvlayoutmemory.h"
 #include "logbook/zivada.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
@@ -169,19 +170,28 @@ void LogbookFileCommands::importFlights()
     if (chosen.isEmpty())
         return;
     CsvImportProgress progress(&mLogbook, QStringLiteral("Importer des vols"));
-    const std::optional<CsvRead> read = readForImport(progress, chosen);
+    std::optional<CsvRead> read = readForImport(progress, chosen);
     if (!read)
         return;
-    CsvImportDialog dialog(chosen, read->preview, &mLogbook);
-    if (dialog.exec() != QDialog::Accepted || read->preview.flights == 0)
+    CsvImportDialog dialog(
+        chosen, read->preview, !read->layoutRecalled,
+        [&](const FlightCsvLayout &layout) { return previewAgain(progress, *read, layout); },
+        &mLogbook);
+    if (dialog.exec() != QDialog::Accepted || dialog.flightsToAdd() == 0)
         return;
+    const FlightCsvReader::Preview &preview = dialog.preview();
+    if (!preview.ownHeader)
+        CsvLayoutMemory::remember(preview.header, preview.layout);
 
-    const qint64 expected = read->preview.flights;
+    const qint64 expected = dialog.flightsToAdd();
+    const FlightCsvReader::Reading reading{preview.layout, std::move(read->known),
+                                           dialog.includeDoubles()};
     bool cancelled = false;
     const QString problem = runRetrying([&] {
-        cancelled = !FlightCsvImport::addFlights(mStore, read->bytes, expected, [&](qint64 added) {
-            return progress.step(QStringLiteral("Ajout des vols au carnet…"), added, expected);
-        });
+        cancelled =
+            !FlightCsvImport::addFlights(mStore, read->bytes, reading, expected, [&](qint64 added) {
+                return progress.step(QStringLiteral("Ajout des vols au carnet…"), added, expected);
+            });
     });
     if (cancelled)
         return;
@@ -197,17 +207,26 @@ void LogbookFileCommands::importFlights()
 std::optional<LogbookFileCommands::CsvRead>
 LogbookFileCommands::readForImport(CsvImportProgress &progress, const QString &chosen)
 {
+    CsvRead read;
+    // Read here, on the store's own thread, before the file is read on another.
+    QString problem = runRetrying([&] { read.known = mStore.flightKeys(); });
     std::optional<QByteArray> bytes;
     std::optional<FlightCsvReader::Preview> preview;
-    QString problem;
-    const bool read = progress.runInBackground(
-        QStringLiteral("Lecture de « %1 »…").arg(QFileInfo(chosen).fileName()),
-        [&](const CsvImportProgress::Report &report) {
-            bytes = FlightCsvReader::readFile(chosen, &problem, report);
-            if (bytes)
-                preview = FlightCsvReader::preview(*bytes, report);
-        });
-    if (!read)
+    const bool done =
+        problem.isEmpty() &&
+        progress.runInBackground(
+            QStringLiteral("Lecture de « %1 »…").arg(QFileInfo(chosen).fileName()),
+            [&](const CsvImportProgress::Report &report) {
+                bytes = FlightCsvReader::readFile(chosen, &problem, report);
+                if (!bytes)
+                    return;
+                // The choices made for the last file with the same columns.
+                FlightCsvReader::Reading reading{
+                    CsvLayoutMemory::recalled(FlightCsvReader::header(*bytes)), read.known};
+                read.layoutRecalled = reading.layout.has_value();
+                preview = FlightCsvReader::preview(*bytes, reading, report);
+            });
+    if (!done && problem.isEmpty())
         return std::nullopt;
     if (preview && problem.isEmpty())
         problem = preview->problem;
@@ -215,7 +234,23 @@ LogbookFileCommands::readForImport(CsvImportProgress &progress, const QString &c
         warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
         return std::nullopt;
     }
-    return CsvRead{*bytes, *preview};
+    read.bytes = std::move(*bytes);
+    read.preview = std::move(*preview);
+    return read;
+}
+
+std::optional<FlightCsvReader::Preview>
+LogbookFileCommands::previewAgain(CsvImportProgress &progress, const CsvRead &read,
+                                  const FlightCsvLayout &layout)
+{
+    std::optional<FlightCsvReader::Preview> preview;
+    const FlightCsvReader::Reading reading{layout, read.known};
+    const bool done = progress.runInBackground(QStringLiteral("Lecture des colonnes choisies…"),
+                                               [&](const CsvImportProgress::Report &report) {
+                                                   preview = FlightCsvReader::preview(
+                                                       read.bytes, reading, report);
+                                               });
+    return done ? preview : std::nullopt;
 }
 
 void LogbookFileCommands::watch(const StartupBackup &backup)

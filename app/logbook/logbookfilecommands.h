@@ -32,16 +32,22 @@ public:
     void watch(const StartupBackup &backup);
 
 private:
-    // A CSV file read for an import: its bytes, kept for the writing, and what it will add.
+    // A CSV file read for an import: its bytes, kept for the writing, the flights already in
+    // the logbook, what it will add and whether its layout was chosen before.
     struct CsvRead
     {
         QByteArray bytes;
+        FlightKeys known;
         FlightCsvReader::Preview preview;
+        bool layoutRecalled = false;
     };
 
     // Reads and previews the file under the progress window; nullopt, after saying why when the
     // file is refused, when there is nothing to import or the user cancelled.
     std::optional<CsvRead> readForImport(CsvImportProgress &progress, const QString &chosen);
+    // Previews the file read again with another layout; nullopt when the user cancelled.
+    static std::optional<FlightCsvReader::Preview>
+    previewAgain(CsvImportProgress &progress, const CsvRead &read, const FlightCsvLayout &layout);
     // Runs a command's work, which raises a LogbookFileError; while the logbook is busy the user
     // may try again. Returns the message of a failure the user did not retry, empty on success.
     QString runRetrying(const std::function<void()> &work);

@@ -7,6 +7,7 @@
 #include "logbook/flighttablemodel.h"
 #include "logbook/flighttotalspanel.h"
 #include "logbook/helpguide.h"
+#include "logbook/logbookcheckwindow.h"
 #include "logbook/logbookwindowstate.h"
 #include "logbook/toolicons.h"
 #include "shell/childwindows.h"
@@ -183,6 +184,7 @@ void Zivada::buildMenus()
     ui.MSFlexGrid1->addAction(ui.MNU_Copier);
     connect(ui.MNU_Copier, &QAction::triggered, this, &Zivada::copyRows);
 
+    connect(ui.MNU_Verifier, &QAction::triggered, this, &Zivada::showLogbookCheck);
     connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);
     connect(ui.MNU_Aide_APropos, &QAction::triggered, this, &Zivada::showAbout);
 }
@@ -612,6 +614,21 @@ void Zivada::closeEvent(QCloseEvent *event)
     // The window's close button ends the program like Quitter: the hidden splash would
     // otherwise keep it running.
     fileMenuClicked(FileQuit);
+}
+
+// One check window, which stays open beside the logbook while the pilot mends the flights it
+// lists; each opens in the edit form, as from the grid.
+void Zivada::showLogbookCheck()
+{
+    auto *check = findChild<LogbookCheckWindow *>();
+    if (!check)
+        check = new LogbookCheckWindow(
+            mStore, [this](qint64 num) { mChildren.showEditFlight(*this, num); }, this);
+    else
+        check->check();
+    check->show();
+    check->raise();
+    check->activateWindow();
 }
 
 void Zivada::showHelpGuide()

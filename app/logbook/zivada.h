@@ -76,6 +76,7 @@ private:
     void deleteFlight();
     void toggleDateControl();
     void toggleCalculatorControl();
+    void showLogbookCheck();
     void showHelpGuide();
     void showAbout();
     void openSearch();

@@ -30,14 +30,20 @@ struct Read
     QList<FlightRecord> flights;
 };
 
+// Every flight read, the doubles inside the file too.
 Read readBytes(const QByteArray &bytes)
 {
+    FlightCsvReader::Reading everyFlight;
+    everyFlight.includeDoubles = true;
     Read read{*FlightCsvReader::preview(bytes), {}};
-    FlightCsvReader::forEachFlight(bytes, [&](const FlightRecord &flight) {
-        read.flights << flight;
-        return true;
-    });
-    EXPECT_EQ(read.flights.size(), read.preview.flights);
+    FlightCsvReader::forEachFlight(
+        bytes,
+        [&](const FlightRecord &flight) {
+            read.flights << flight;
+            return true;
+        },
+        everyFlight);
+    EXPECT_EQ(read.flights.size(), read.preview.flights + read.preview.doubles);
     return read;
 }
 
@@ -144,24 +150,35 @@ TEST_F(FlightCsvTest, RejectedLinesAreListedWithTheirReasons)
     EXPECT_TRUE(result.rejected[0].text.startsWith("2;31/02/2020;F-A"));
 }
 
-TEST_F(FlightCsvTest, FileWithoutOurColumnsIsRefusedAsAWhole)
+// Only a file with nothing in it, or bytes that are not text, is refused whole; otherwise the
+// header's names choose the columns, and a field no column names is left Null.
+TEST_F(FlightCsvTest, OnlyAnEmptyOrBinaryFileIsRefusedAsAWhole)
 {
-    const std::pair<QByteArray, const char *> cases[] = {
+    const std::pair<QByteArray, const char *> refused[] = {
         {"", "Le fichier est vide."},
         {"\xEF\xBB\xBF", "Le fichier est vide."},
-        {"Date;Avion;Type;Société;Durée;Vol\n01/01/2020;F;T;S;1;S\n",
-         "la colonne « Commentaires » manque"},
-        {"Date;Avion;Type;Société;Durée;Vol;Commentaires;Pilote\n", "« Pilote » est inconnue"},
-        {"Date;Date;Avion;Type;Société;Durée;Vol;Commentaires\n", "« Date » est en double"},
-        {"01/01/2020;F-A;DR400;CLUB;60;S;\n", "« 01/01/2020 » est inconnue"},
+        {QByteArray("SQLite format 3\0\x10\x00\x01", 19) + "\n01/01/2020;F;T;S;1;S\n",
+         "Ce n'est pas un fichier texte"},
     };
-    for (const auto &[bytes, says] : cases) {
+    for (const auto &[bytes, says] : refused) {
         SCOPED_TRACE(says);
         const Read read = readBytes(bytes);
-        EXPECT_TRUE(read.preview.problem.contains(QString::fromUtf8(says)))
+        EXPECT_TRUE(read.preview.problem.startsWith(QString::fromUtf8(says)))
             << read.preview.problem.toStdString();
         EXPECT_TRUE(read.flights.isEmpty());
     }
+
+    const Read withoutComments = readBytes("Date;Avion;Type;Société;Durée;Vol;Pilote\n"
+                                           "01/01/2020;F-A;T;CLUB;1;S;moi\n");
+    ASSERT_EQ(withoutComments.flights.size(), 1);
+    EXPECT_EQ(withoutComments.flights[0],
+              (FlightRecord{QDate(2020, 1, 1), "F-A", "T", "CLUB", 1, "S", QVariant()}));
+
+    const Read withoutHeader = readBytes("01/01/2020;F-A;DR400;ACB;60;S;\n");
+    EXPECT_TRUE(withoutHeader.preview.problem.isEmpty());
+    EXPECT_FALSE(withoutHeader.preview.layout.hasColumns());
+    EXPECT_EQ(withoutHeader.preview.header.size(), 7);
+    EXPECT_TRUE(withoutHeader.flights.isEmpty());
 }
 
 // A spreadsheet saving the file again may write it in its 8-bit code page, with another
@@ -274,6 +291,196 @@ TEST_F(FlightCsvTest, LinesWithANulByteOrAHugeFieldAreRefusedWithTheirReason)
     }
 }
 
+// Files from our export, spreadsheets and other logbooks (tests/data/imports), imported as the
+// Fichier menu does into a logbook that may already hold flights: what each adds, in order,
+// which lines it refuses and why, and how many of its flights are already present.
+TEST_F(FlightCsvTest, ImportFixturesAddAndRefuseTheirLines)
+{
+    using Row = QVariantList;
+    struct Refused
+    {
+        int line;
+        const char *reason; // its beginning
+    };
+    struct Case
+    {
+        const char *file;
+        std::function<void(FlightCsvLayout &)> choose; // the user's changes to the guess
+        bool includeDoubles;
+        QVector<Row> added;
+        std::vector<Refused> refused;
+        qint64 doubles;
+    };
+    const QVariant null;
+    const auto keep = [](FlightCsvLayout &) {
+    };
+    const Case cases[] = {
+        {"notre-export.csv",
+         keep,
+         false,
+         {{"2024-03-05", "F-GKLM", "DR400", "Aéroclub", 90, "S", "Vol d'été; \"beau\""},
+          {"2024-03-06", "F-HBCD", "C152", null, 45, "D", ""}},
+         {{4, "date incorrecte « 2024-03-07 » (jj/mm/aaaa attendu)"}},
+         0},
+        {"anglais-virgules.csv",
+         keep,
+         false,
+         {{"2024-03-05", "F-GKLM", "DR400", "Aeroclub", 90, "S", "Local, calm"},
+          {"2024-03-06", "F-HBCD", "C152", null, 45, "D", null}},
+         {{4, "date incorrecte « 05/03/2024 » (aaaa-mm-jj attendu)"},
+          {5, "date incorrecte « 2024-02-30 »"},
+          {6, "6 champs au lieu de 8"}},
+         0},
+        {"heures-minutes.csv",
+         keep,
+         false,
+         {{"2023-06-15", "F-GKLM", "DR400", null, 90, "S", null},
+          {"2023-06-16", "F-GKLM", "DR400", null, 5, "S", null}},
+         {{4, "durée incorrecte « 1:75 » (h:mm attendu)"}, {5, "durée incorrecte « 90 »"}},
+         0},
+        {"heures-decimales.csv",
+         keep,
+         false,
+         {{"2023-06-15", "F-GKLM", "DR400", "ACB", 90, "S", null},
+          {"2023-06-16", "F-GKLM", "DR400", "ACB", 6, "D", "tour de piste"},
+          {"2023-06-17", "F-GKLM", "DR400", "ACB", 120, "D", null}},
+         {{5, "durée incorrecte « 1h » (des heures comme 1,5 attendues)"}},
+         0},
+        {"heures-decimales.csv",
+         [](FlightCsvLayout &layout) {
+             layout.kinds.remove("Instruction");
+             layout.columns[FlightCsvLayout::Societe] = FlightCsvLayout::noColumn;
+         },
+         false,
+         {{"2023-06-15", "F-GKLM", "DR400", null, 90, "S", null},
+          {"2023-06-16", "F-GKLM", "DR400", null, 6, "D", "tour de piste"},
+          {"2023-06-17", "F-GKLM", "DR400", null, 120, "Instruction", null}},
+         {{5, "durée incorrecte « 1h »"}},
+         0},
+        {"dates-ambigues.csv",
+         keep,
+         false,
+         {{"2024-05-03", "F-GKLM", "DR400", null, 60, "S", null},
+          {"2024-06-04", "F-GKLM", "DR400", null, 60, "S", null}},
+         {{4, "date incorrecte « 2024/05/03 » (jj/mm/aaaa attendu)"}},
+         0},
+        {"dates-ambigues.csv",
+         [](FlightCsvLayout &layout) { layout.dates = FlightCsvLayout::DateOrder::MonthDayYear; },
+         false,
+         {{"2024-03-05", "F-GKLM", "DR400", null, 60, "S", null},
+          {"2024-04-06", "F-GKLM", "DR400", null, 60, "S", null}},
+         {{4, "date incorrecte « 2024/05/03 » (mm/jj/aaaa attendu)"}},
+         0},
+        {"windows-1252.csv",
+         keep,
+         false,
+         {{"2020-02-01", "F-GKLM", "DR400", "Aéroclub de l'Étang", 60, "S", "Vent à 20 nœuds, €"}},
+         {{3, "durée incorrecte « soixante » (un nombre entier de minutes attendu)"}},
+         0},
+        {"doubles.csv",
+         keep,
+         false,
+         {{"2024-04-10", "F-GKLM", "DR400", null, 60, "S", "matin"},
+          {"2024-04-12", "F-GKLM", "DR400", null, 60, "D", null}},
+         {},
+         2},
+        {"doubles.csv",
+         keep,
+         true,
+         {{"2024-04-10", "F-GKLM", "DR400", null, 60, "S", "matin"},
+          {"2024-04-10", "F-GKLM", "DR400", null, 60, "S", "après-midi"},
+          {"2024-04-11", "F-GKLM", "DR400", null, 60, "S", "déjà au carnet"},
+          {"2024-04-12", "F-GKLM", "DR400", null, 60, "D", null}},
+         {},
+         2},
+    };
+    int logbookNumber = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString logbook =
+            folder.path() + QStringLiteral("/carnet%1.mdb").arg(++logbookNumber);
+        TempProgramFolder::createLogbook(logbook);
+        FlightStore store(logbook);
+        // The flight the doubles file shares with the logbook.
+        store.addFlight({QDate(2024, 4, 11), "F-GKLM", "DR400", QVariant(), 60, "S", "au carnet"});
+        const QVector<QVariantList> before = TempProgramFolder::rowsOf(logbook, flightsWithoutNum);
+
+        QString problem;
+        const QByteArray bytes = *FlightCsvReader::readFile(
+            QStringLiteral(TARVELIN_IMPORT_FIXTURES "/") + c.file, &problem);
+        FlightCsvReader::Reading reading{std::nullopt, store.flightKeys(), c.includeDoubles};
+        FlightCsvLayout layout = FlightCsvReader::preview(bytes, reading)->layout;
+        c.choose(layout);
+        reading.layout = layout;
+        const FlightCsvReader::Preview preview = *FlightCsvReader::preview(bytes, reading);
+        ASSERT_TRUE(preview.problem.isEmpty()) << preview.problem.toStdString();
+        EXPECT_EQ(preview.doubles, c.doubles);
+        const qint64 expected = preview.flights + (c.includeDoubles ? preview.doubles : 0);
+        ASSERT_TRUE(FlightCsvImport::addFlights(store, bytes, reading, expected));
+
+        EXPECT_EQ(TempProgramFolder::rowsOf(logbook, flightsWithoutNum).mid(before.size()),
+                  c.added);
+        ASSERT_EQ(preview.rejected.size(), qsizetype(c.refused.size()));
+        for (size_t i = 0; i < c.refused.size(); ++i) {
+            EXPECT_EQ(preview.rejected[i].line, c.refused[i].line);
+            EXPECT_TRUE(
+                preview.rejected[i].reason.startsWith(QString::fromUtf8(c.refused[i].reason)))
+                << preview.rejected[i].reason.toStdString();
+        }
+    }
+}
+
+// The header says the columns in French or English, whatever their order, case and accents;
+// a file of ours is known as such, and its dates are never asked about.
+TEST_F(FlightCsvTest, ColumnsAndWritingsAreGuessedFromTheFile)
+{
+    const Read english = readBytes("Remarks,TOTAL TIME,Registration,Date,Kind\n"
+                                   "x,1.5,F-A,03/13/2024,Dual\n");
+    const std::array<int, FlightCsvLayout::FieldCount> englishColumns = {3, 2, -1, -1, 1, 4, 0};
+    EXPECT_EQ(english.preview.layout.columns, englishColumns);
+    EXPECT_EQ(english.preview.layout.dates, FlightCsvLayout::DateOrder::MonthDayYear);
+    EXPECT_EQ(english.preview.layout.durations, FlightCsvLayout::DurationUnit::DecimalHours);
+    ASSERT_EQ(english.flights.size(), 1);
+    EXPECT_EQ(english.flights[0].date, QDate(2024, 3, 13));
+    EXPECT_EQ(english.flights[0].duree, 90);
+    EXPECT_EQ(english.flights[0].vol, "D");
+    EXPECT_EQ(english.preview.kindWords, QStringList{"Dual"});
+    EXPECT_FALSE(english.preview.datesAmbiguous);
+
+    const Read ours = readBytes("Num;Date;Avion;Type;Société;Durée;Vol;Commentaires\n"
+                                "1;03/05/2024;F-A;DR400;CLUB;60;S;\n");
+    EXPECT_TRUE(ours.preview.ownHeader);
+    EXPECT_FALSE(ours.preview.datesAmbiguous);
+    EXPECT_EQ(ours.flights[0].date, QDate(2024, 5, 3));
+
+    const Read ambiguous = readBytes("Jour;Immat;Durée\n03/05/2024;F-A;60\n");
+    EXPECT_FALSE(ambiguous.preview.ownHeader);
+    EXPECT_TRUE(ambiguous.preview.datesAmbiguous);
+}
+
+// Our own export imported again into the logbook it came from adds nothing: every flight is
+// already present, and listed as such.
+TEST_F(FlightCsvTest, OwnExportImportedAgainAddsNothing)
+{
+    folder.addFlight(QDate(2021, 3, 5), "F-GKLM", "DR400", "Aéroclub", 90, "S", "un");
+    folder.addFlight(QDate(2021, 3, 5), "F-GKLM", "DR400", "Aéroclub", 45, "S", "deux");
+    folder.addFlight(QDate(2021, 3, 6), "F-HBCD", "C152", QVariant(), QVariant(), "D", "");
+    FlightStore store(folder.databasePath());
+    FlightCsvWriter::write(store, csv());
+    QString problem;
+    const QByteArray bytes = *FlightCsvReader::readFile(csv(), &problem);
+
+    const FlightCsvReader::Reading reading{std::nullopt, store.flightKeys()};
+    const FlightCsvReader::Preview preview = *FlightCsvReader::preview(bytes, reading);
+    EXPECT_EQ(preview.flights, 0);
+    EXPECT_EQ(preview.doubles, 3);
+    ASSERT_EQ(preview.shownDoubles.size(), 3);
+    EXPECT_EQ(preview.shownDoubles[1].line, 3);
+    EXPECT_EQ(preview.shownDoubles[1].flight.commentaires, "deux");
+    EXPECT_TRUE(FlightCsvImport::addFlights(store, bytes, reading, 0));
+    EXPECT_EQ(folder.rows("SELECT count(*) FROM Tbl_Vols"), QVector<QVariantList>{{3}});
+}
+
 // The process's peak memory from its making on, read where the kernel keeps it.
 class PeakMemory
 {
@@ -314,7 +521,7 @@ qint64 importedWithin(const QString &csv, const QString &logbook, Read *seen)
     EXPECT_TRUE(bytes) << problem.toStdString();
     seen->preview = *FlightCsvReader::preview(*bytes);
     FlightStore store(logbook);
-    EXPECT_TRUE(FlightCsvImport::addFlights(store, *bytes, seen->preview.flights));
+    EXPECT_TRUE(FlightCsvImport::addFlights(store, *bytes, {}, seen->preview.flights));
     return peak.grownBytes();
 }
 
@@ -344,7 +551,7 @@ TEST_F(FlightCsvTest, ImportTakesAFewTimesTheFilesSizeInMemoryWhateverTheFileHol
                      QStringLiteral("%1;%2/03/2021;F-GKLM;DR400;AÉROCLUB;%3;S;\"Vol n° %1\"\r\n")
                          .arg(i + 1)
                          .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                         .arg(20 + i % 100)
+                         .arg(20 + i) // each flight its own, none a double
                          .toUtf8());
          },
          200000, 0},

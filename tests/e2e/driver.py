@@ -76,7 +76,7 @@ Box (Node)
 
 wait_until(check, what, timeout) polls `check` until it returns a true value and returns it.
 Roles for find(): TEXT, LABEL, BUTTON, FRAME, DIALOG, ALERT, TABLE, MENU_ITEM, COMBO,
-LIST_ITEM.
+LIST_ITEM, CHECK_BOX.
 """
 
 import os
@@ -114,7 +114,7 @@ SCREEN = "1280x1016"  # a size other servers are unlikely to have
 TEXT, LABEL, BUTTON = pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON
 FRAME, DIALOG, ALERT = pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT
 TABLE, MENU_ITEM, COMBO = pyatspi.ROLE_TABLE, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_COMBO_BOX
-LIST_ITEM = pyatspi.ROLE_LIST_ITEM
+LIST_ITEM, CHECK_BOX = pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_CHECK_BOX
 
 
 def wait_until(check, what, timeout=None):

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """A pilot sends the flights to a spreadsheet file and brings them back in, through the real
-file dialogs and the import preview, in French: the same flights come back with new numbers."""
+file dialogs and the import preview, in French: they are all present already, and once ticked
+in the same flights come back with new numbers."""
 
 import os
 
 import driver
-from driver import BUTTON, LABEL
+from driver import BUTTON, CHECK_BOX, LABEL
 from logbookfiles import FLIGHTS, pick_file, rows
 
 
@@ -25,9 +26,14 @@ class CsvRoundTrip(driver.Scenario):
         app.menu("Fichier", "Importer des vols…")
         pick_file(app, "Importer des vols", csv)
         preview = app.window("Vols à importer")
-        summary = preview.find_all(LABEL)
-        self.assertTrue(any("2 vols seront ajoutés au carnet" in label.name for label in summary),
-                        [label.name for label in summary])
+        # Brought back into the logbook they came from, they are all there already.
+        summary = [label.name for label in preview.find_all(LABEL)]
+        self.assertEqual(summary, ["Fichier « vols.csv » :\naucun vol à ajouter.",
+                                   "2 vols déjà présents"])
+        self.assertFalse(preview.find("Ajouter", BUTTON).enabled)
+        preview.find("Importer aussi les vols déjà présents", CHECK_BOX).click()
+        app.wait(lambda: any("2 vols seront ajoutés au carnet" in label.name
+                             for label in preview.find_all(LABEL)), "the flights ticked in")
         preview.find("Ajouter", BUTTON).click()
         box = app.box()
         self.assertEqual(box.texts, ["2 vols ont été ajoutés au carnet."])

@@ -273,8 +273,10 @@ TEST_F(ImportFromMenuTest, ImportCancelledWhileItWritesAddsNothing)
     QFile csv(file("beaucoup.csv"));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("Date;Avion;Type;Société;Durée;Vol;Commentaires\r\n");
+    // Each flight its own: doubles would not be added.
     for (int i = 0; i < 50000; ++i)
-        csv.write("01/06/2025;F-HBCD;C152;CLUB;60;S;\"Tour de piste\"\r\n");
+        csv.write(QByteArray("01/06/2025;F-HBCD;C152;CLUB;") + QByteArray::number(i + 1) +
+                  ";S;\"Tour de piste\"\r\n");
     csv.close();
     chosenFiles.clear();
     chosenFiles << csv.fileName();
@@ -311,7 +313,7 @@ TEST_F(ImportFromMenuTest, FileThatIsNotOursIsRefusedWithoutPreview)
 
     ASSERT_EQ(recorder.boxes().size(), 1);
     EXPECT_TRUE(recorder.boxes()[0].prompt.startsWith(
-        "Aucun vol n'a été importé.\nLa première ligne doit nommer les colonnes"));
+        "Aucun vol n'a été importé.\nCe n'est pas un fichier texte"));
     EXPECT_EQ(folder.rows(allFlights), before);
 }
 

@@ -4,15 +4,19 @@
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
 
-bool FlightCsvImport::addFlights(FlightStore &store, const QByteArray &bytes, qint64 expected,
+bool FlightCsvImport::addFlights(FlightStore &store, const QByteArray &bytes,
+                                 const FlightCsvReader::Reading &reading, qint64 expected,
                                  const Step &step)
 {
     FlightStore::Batch batch(store);
     qint64 added = 0;
-    const bool whole = FlightCsvReader::forEachFlight(bytes, [&](const FlightRecord &flight) {
-        batch.add(flight);
-        return ++added % flightsPerStep != 0 || !step || step(added);
-    });
+    const bool whole = FlightCsvReader::forEachFlight(
+        bytes,
+        [&](const FlightRecord &flight) {
+            batch.add(flight);
+            return ++added % flightsPerStep != 0 || !step || step(added);
+        },
+        reading);
     if (!whole)
         return false; // the batch rolls back
     // The same bytes read the same way: anything else is a fault, never a partial import.

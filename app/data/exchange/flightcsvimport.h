@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/exchange/flightcsvreader.h"
+
 #include <functional>
 #include <QByteArray>
 
@@ -14,9 +16,10 @@ public:
     using Step = std::function<bool(qint64 added)>;
     static constexpr qint64 flightsPerStep = 2000;
 
-    // True once every flight is added and committed, announced by the store; false when a step
-    // stopped it, with nothing added. Raises the store's EngineError, or LogbookFileError when
-    // the bytes do not give the `expected` flights.
-    static bool addFlights(FlightStore &store, const QByteArray &bytes, qint64 expected,
+    // True once every flight the reading gives is added and committed, announced by the
+    // store; false when a step stopped it, with nothing added. Raises the store's EngineError,
+    // or LogbookFileError when the bytes do not give the `expected` flights.
+    static bool addFlights(FlightStore &store, const QByteArray &bytes,
+                           const FlightCsvReader::Reading &reading, qint64 expected,
                            const Step &step = {});
 };

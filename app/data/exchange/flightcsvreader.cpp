@@ -2,6 +2,7 @@
 
 #include "data/exchange/flightcsv.h"
 
+#include <cmath>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-enum Field { Date, Avion, Type, Societe, Duree, Vol, Commentaires, FieldCount };
-
 // Fields are cut well before they could hold more characters than allowed (at most four bytes
 // make one), so a huge field costs nothing.
 constexpr qsizetype maxFieldBytes = 4 * qsizetype(FlightCsvReader::maxFieldLength);
@@ -196,49 +195,6 @@ private:
     int mLine = 1;
 };
 
-QString withoutAccents(const QString &name)
-{
-    QString plain = name.normalized(QString::NormalizationForm_D);
-    plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-    return plain.trimmed().toLower();
-}
-
-// The column of each field, or -1 for Num; empty when the header is not ours.
-QList<int> mapHeader(const QStringList &names, QString *problem)
-{
-    QList<int> columns;
-    QList<bool> seen(FieldCount, false);
-    for (const QString &field : names) {
-        const QString name = withoutAccents(field);
-        qsizetype known = -1;
-        for (qsizetype i = 0; i < FlightCsv::columns.size() && known < 0; ++i) {
-            if (withoutAccents(FlightCsv::columns[i]) == name)
-                known = i;
-        }
-        if (known < 0) {
-            *problem = QStringLiteral("la colonne « %1 » est inconnue").arg(field.trimmed());
-            return {};
-        }
-        const int column = int(known) - 1; // Num is -1
-        if (column >= 0) {
-            if (seen[column]) {
-                *problem = QStringLiteral("la colonne « %1 » est en double").arg(field);
-                return {};
-            }
-            seen[column] = true;
-        }
-        columns << column;
-    }
-    for (int column = 0; column < FieldCount; ++column) {
-        if (!seen[column]) {
-            *problem =
-                QStringLiteral("la colonne « %1 » manque").arg(FlightCsv::columns[column + 1]);
-            return {};
-        }
-    }
-    return columns;
-}
-
 bool isBlank(const CsvRecord &record)
 {
     return std::all_of(record.fields.cbegin(), record.fields.cend(), [](const CsvField &field) {
@@ -251,38 +207,195 @@ bool isNull(const CsvField &field)
     return !field.quoted && field.bytes.isEmpty();
 }
 
+using Layout = FlightCsvLayout;
+using Field = FlightCsvLayout::Field;
+
+// An optional time after a date, as spreadsheets write a date cell: "05/03/2024 00:00:00".
+const QString timeAfter = QStringLiteral("(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$");
+
+const QRegularExpression &numericDate()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4})") + timeAfter);
+    return pattern;
+}
+
+const QRegularExpression &isoDate()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})") +
+                                            timeAfter);
+    return pattern;
+}
+
+// What a file's dates say about how they are written.
+struct DateEvidence
+{
+    qint64 iso = 0;
+    qint64 numeric = 0;    // d/m/yyyy or m/d/yyyy
+    bool dayFirst = false; // a first number over 12
+    bool monthFirst = false;
+
+    void see(const QString &text)
+    {
+        if (isoDate().match(text).hasMatch()) {
+            ++iso;
+            return;
+        }
+        const QRegularExpressionMatch match = numericDate().match(text);
+        if (!match.hasMatch())
+            return;
+        ++numeric;
+        dayFirst = dayFirst || match.captured(1).toInt() > 12;
+        monthFirst = monthFirst || match.captured(3).toInt() > 12;
+    }
+    Layout::DateOrder order() const
+    {
+        if (iso > numeric)
+            return Layout::DateOrder::YearMonthDay;
+        return monthFirst && !dayFirst ? Layout::DateOrder::MonthDayYear
+                                       : Layout::DateOrder::DayMonthYear;
+    }
+    bool ambiguous() const { return iso < numeric && !dayFirst && !monthFirst; }
+};
+
+struct DurationEvidence
+{
+    bool colon = false;
+    bool decimal = false;
+
+    void see(const QString &text)
+    {
+        colon = colon || text.contains(u':');
+        decimal = decimal || text.contains(u'.') || text.contains(u',');
+    }
+    Layout::DurationUnit unit() const
+    {
+        return colon     ? Layout::DurationUnit::HoursMinutes
+               : decimal ? Layout::DurationUnit::DecimalHours
+                         : Layout::DurationUnit::Minutes;
+    }
+};
+
+QDate dateOf(const QString &text, Layout::DateOrder order)
+{
+    if (order == Layout::DateOrder::YearMonthDay) {
+        const QRegularExpressionMatch match = isoDate().match(text);
+        return match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(),
+                                        match.captured(3).toInt())
+                                : QDate();
+    }
+    const QRegularExpressionMatch match = numericDate().match(text);
+    if (!match.hasMatch())
+        return QDate();
+    const int first = match.captured(1).toInt();
+    const int second = match.captured(3).toInt();
+    const int year = match.captured(4).toInt();
+    return order == Layout::DateOrder::DayMonthYear ? QDate(year, second, first)
+                                                    : QDate(year, first, second);
+}
+
+QString expectedDate(Layout::DateOrder order)
+{
+    switch (order) {
+    case Layout::DateOrder::MonthDayYear:
+        return QStringLiteral("mm/jj/aaaa attendu");
+    case Layout::DateOrder::YearMonthDay:
+        return QStringLiteral("aaaa-mm-jj attendu");
+    case Layout::DateOrder::DayMonthYear:
+        break;
+    }
+    return QStringLiteral("jj/mm/aaaa attendu");
+}
+
+// Whole minutes, or nullopt with what was expected.
+std::optional<qint64> minutesOf(const QString &text, Layout::DurationUnit unit, QString *expected)
+{
+    switch (unit) {
+    case Layout::DurationUnit::Minutes: {
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+        *expected = QStringLiteral("un nombre entier de minutes attendu");
+        if (digits.match(text).hasMatch())
+            return text.toLongLong();
+        return std::nullopt;
+    }
+    case Layout::DurationUnit::HoursMinutes: {
+        static const QRegularExpression hoursMinutes(QStringLiteral("^(\\d{1,7}):([0-5]\\d)$"));
+        *expected = QStringLiteral("h:mm attendu");
+        const QRegularExpressionMatch match = hoursMinutes.match(text);
+        if (match.hasMatch())
+            return match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong();
+        return std::nullopt;
+    }
+    case Layout::DurationUnit::DecimalHours: {
+        static const QRegularExpression hours(QStringLiteral("^(\\d{1,7})(?:[.,](\\d{1,6}))?$"));
+        *expected = QStringLiteral("des heures comme 1,5 attendues");
+        const QRegularExpressionMatch match = hours.match(text);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const QString fraction = match.captured(2);
+        const double value =
+            match.captured(1).toDouble() +
+            (fraction.isEmpty() ? 0.0 : (QLatin1String("0.") + fraction).toDouble());
+        // To the nearest minute: decimal hours are usually tenths, six minutes each.
+        return qint64(std::llround(value * 60));
+    }
+    }
+    return std::nullopt;
+}
+
 // The flights of a file's bytes, one record at a time, each with the reason it is refused.
 class CsvRecords
 {
 public:
-    explicit CsvRecords(const QByteArray &bytes)
+    CsvRecords(const QByteArray &bytes, const std::optional<Layout> &layout)
         : mBytes(bytes)
         , mStart(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0)
         , mDecode(isUtf8(bytes, mStart))
-        , mTokenizer(bytes, mStart, separator())
+        , mTokenizer(bytes, mStart, mSeparator)
     {
         if (mTokenizer.atEnd()) {
             mProblem = QStringLiteral("Le fichier est vide.");
             return;
         }
-        QString headerProblem;
-        mColumns = mapHeader(names(mTokenizer.next()), &headerProblem);
-        if (mColumns.isEmpty())
-            mProblem = QStringLiteral("La première ligne doit nommer les colonnes %1 : %2.")
-                           .arg(FlightCsv::columns.join(FlightCsv::separator), headerProblem);
+        const CsvRecord header = mTokenizer.next();
+        if (header.hasNul) {
+            mProblem = QStringLiteral("Ce n'est pas un fichier texte : sa première ligne, qui "
+                                      "doit nommer les colonnes, contient un caractère nul.");
+            return;
+        }
+        mHeader = names(header);
+        mOwnHeader = Layout::isOwnHeader(mHeader);
+        mLayout = layout ? *layout : guessedLayout();
+        mFieldOfColumn = QList<int>(mHeader.size(), Layout::noColumn);
+        for (int field = 0; field < Layout::FieldCount; ++field) {
+            const int column = mLayout.columns[field];
+            if (column >= 0 && column < mHeader.size())
+                mFieldOfColumn[column] = field;
+            else
+                mLayout.columns[field] = Layout::noColumn;
+        }
     }
 
     const QString &problem() const { return mProblem; }
+    const QStringList &header() const { return mHeader; }
+    const Layout &layout() const { return mLayout; }
+    bool ownHeader() const { return mOwnHeader; }
+    bool datesAmbiguous() const { return !mOwnHeader && mDates.ambiguous(); }
+    const QStringList &kindWords() const { return mKindWords; }
     qsizetype position() const { return mTokenizer.position(); }
     qsizetype size() const { return mBytes.size(); }
+    // Where the record last read starts, from 1.
+    int line() const { return mLine; }
 
-    // The next record that is not blank, as a flight or a refusal; false at the end.
+    // The next record that is not blank, as a flight or a refusal; false at the end. Nothing is
+    // read while no column is chosen.
     bool next(std::optional<FlightRecord> *flight, FlightCsvReader::Rejected *rejected)
     {
-        while (mProblem.isEmpty() && !mTokenizer.atEnd()) {
+        while (mProblem.isEmpty() && mLayout.hasColumns() && !mTokenizer.atEnd()) {
             const CsvRecord record = mTokenizer.next();
             if (isBlank(record))
                 continue;
+            mLine = record.line;
             QString reason;
             *flight = flightOf(record, &reason);
             if (!*flight)
@@ -293,19 +406,59 @@ public:
     }
 
 private:
-    // The separator that makes the first line a header of ours.
+    // The separator that makes the first line our own header, or else the one that cuts it
+    // into the most columns.
     char separator() const
     {
         qsizetype end = mStart;
         while (end < mBytes.size() && mBytes[end] != '\r' && mBytes[end] != '\n')
             ++end;
+        char best = char(FlightCsv::separator.unicode());
+        qsizetype bestCount = 1;
         for (const char candidate : {';', ',', '\t'}) {
-            QString problem;
-            if (!mapHeader(names(Tokenizer(mBytes, mStart, candidate, end).next()), &problem)
-                     .isEmpty())
+            const QStringList header = names(Tokenizer(mBytes, mStart, candidate, end).next());
+            if (Layout::isOwnHeader(header))
                 return candidate;
+            if (header.size() > bestCount) {
+                best = candidate;
+                bestCount = header.size();
+            }
         }
-        return char(FlightCsv::separator.unicode());
+        return best;
+    }
+
+    // The columns from the header's names, the dates' and durations' writing from the values.
+    Layout guessedLayout() const
+    {
+        Layout layout = Layout::guessed(mHeader);
+        if (mOwnHeader)
+            return layout; // dd/mm/yyyy, minutes, "S" and "D"
+        DateEvidence dates;
+        DurationEvidence durations;
+        const auto valueOf = [&](const CsvRecord &record, Field field) -> std::optional<QString> {
+            const int column = layout.columns[field];
+            if (column < 0 || column >= record.fields.size() || record.fields[column].tooLong)
+                return std::nullopt;
+            return mDecode(record.fields[column].bytes).trimmed();
+        };
+        Tokenizer tokenizer(mBytes, mTokenizer.position(), mSeparator);
+        while (!tokenizer.atEnd()) {
+            const CsvRecord record = tokenizer.next();
+            if (const auto date = valueOf(record, Layout::Date))
+                dates.see(*date);
+            if (const auto duration = valueOf(record, Layout::Duree))
+                durations.see(*duration);
+            if (const auto kind = valueOf(record, Layout::Vol);
+                kind && layout.kinds.size() < FlightCsvReader::maxKindWords &&
+                !layout.kinds.contains(*kind)) {
+                if (const QString guessed = Layout::guessedKind(*kind);
+                    !guessed.isEmpty() && guessed != *kind)
+                    layout.kinds.insert(*kind, guessed);
+            }
+        }
+        layout.dates = dates.order();
+        layout.durations = durations.unit();
+        return layout;
     }
 
     QStringList names(const CsvRecord &header) const
@@ -335,34 +488,34 @@ private:
     }
 
     // Why a record cannot be read at all, before its fields are looked at.
-    QString refusal(const CsvRecord &record, const QString (&decoded)[FieldCount]) const
+    QString refusal(const CsvRecord &record, const QString (&decoded)[Layout::FieldCount]) const
     {
         if (record.hasNul)
             return QStringLiteral("la ligne contient un caractère nul (octet 0)");
         for (qsizetype i = 0; i < record.fields.size(); ++i) {
             if (record.fields[i].tooLong ||
-                (i < mColumns.size() && mColumns[i] >= 0 &&
-                 decoded[mColumns[i]].size() > FlightCsvReader::maxFieldLength))
+                (i < mFieldOfColumn.size() && mFieldOfColumn[i] >= 0 &&
+                 decoded[mFieldOfColumn[i]].size() > FlightCsvReader::maxFieldLength))
                 return QStringLiteral("un champ a plus de %1 caractères")
                     .arg(QLocale(QLocale::French).toString(FlightCsvReader::maxFieldLength));
         }
         if (!record.error.isEmpty())
             return record.error;
-        if (record.fields.size() != mColumns.size())
+        if (record.fields.size() != mFieldOfColumn.size())
             return QStringLiteral("%1 champs au lieu de %2")
                 .arg(record.fields.size())
-                .arg(mColumns.size());
+                .arg(mFieldOfColumn.size());
         return QString();
     }
 
-    std::optional<FlightRecord> flightOf(const CsvRecord &record, QString *reason) const
+    std::optional<FlightRecord> flightOf(const CsvRecord &record, QString *reason)
     {
-        CsvField fields[FieldCount];
-        QString decoded[FieldCount];
-        for (qsizetype i = 0; i < std::min(record.fields.size(), mColumns.size()); ++i) {
-            if (mColumns[i] >= 0 && !record.fields[i].tooLong) {
-                fields[mColumns[i]] = record.fields[i];
-                decoded[mColumns[i]] = mDecode(record.fields[i].bytes);
+        CsvField fields[Layout::FieldCount];
+        QString decoded[Layout::FieldCount];
+        for (qsizetype i = 0; i < std::min(record.fields.size(), mFieldOfColumn.size()); ++i) {
+            if (mFieldOfColumn[i] >= 0 && !record.fields[i].tooLong) {
+                fields[mFieldOfColumn[i]] = record.fields[i];
+                decoded[mFieldOfColumn[i]] = mDecode(record.fields[i].bytes);
             }
         }
         *reason = refusal(record, decoded);
@@ -370,47 +523,88 @@ private:
             return std::nullopt;
 
         FlightRecord flight;
-        if (!isNull(fields[Date])) {
-            const QString dateText = decoded[Date].trimmed();
-            static const QRegularExpression datePattern(
-                QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-            const QRegularExpressionMatch match = datePattern.match(dateText);
-            const QDate date = match.hasMatch()
-                                   ? QDate(match.captured(3).toInt(), match.captured(2).toInt(),
-                                           match.captured(1).toInt())
-                                   : QDate();
+        if (!isNull(fields[Layout::Date])) {
+            const QString dateText = decoded[Layout::Date].trimmed();
+            mDates.see(dateText);
+            const QDate date = dateOf(dateText, mLayout.dates);
             if (!date.isValid()) {
-                *reason =
-                    QStringLiteral("date incorrecte « %1 » (jj/mm/aaaa attendu)").arg(dateText);
+                *reason = QStringLiteral("date incorrecte « %1 » (%2)")
+                              .arg(dateText, expectedDate(mLayout.dates));
                 return std::nullopt;
             }
             flight.date = date;
         }
-        if (!isNull(fields[Duree])) {
-            const QString durationText = decoded[Duree].trimmed();
-            static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-            if (!digits.match(durationText).hasMatch()) {
-                *reason = QStringLiteral("durée incorrecte « %1 » (un nombre entier de minutes "
-                                         "attendu)")
-                              .arg(durationText);
+        if (!isNull(fields[Layout::Duree])) {
+            const QString durationText = decoded[Layout::Duree].trimmed();
+            QString expected;
+            const std::optional<qint64> minutes =
+                minutesOf(durationText, mLayout.durations, &expected);
+            if (!minutes) {
+                *reason =
+                    QStringLiteral("durée incorrecte « %1 » (%2)").arg(durationText, expected);
                 return std::nullopt;
             }
-            flight.duree = durationText.toLongLong();
+            flight.duree = *minutes;
         }
-        flight.avion = text(fields[Avion]);
-        flight.type = text(fields[Type]);
-        flight.societe = text(fields[Societe]);
-        flight.vol = text(fields[Vol]);
-        flight.commentaires = text(fields[Commentaires]);
+        flight.avion = text(fields[Layout::Avion]);
+        flight.type = text(fields[Layout::Type]);
+        flight.societe = text(fields[Layout::Societe]);
+        flight.vol = kindOf(text(fields[Layout::Vol]));
+        flight.commentaires = text(fields[Layout::Commentaires]);
         return flight;
+    }
+
+    // "S" and "D" as they are; another word as the layout maps it, else as written.
+    QVariant kindOf(const QVariant &kind)
+    {
+        if (kind.isNull())
+            return kind;
+        const QString word = kind.toString().trimmed();
+        if (word == QLatin1String("S") || word == QLatin1String("D"))
+            return word;
+        if (mKindWords.size() < FlightCsvReader::maxKindWords && !mKindWords.contains(word))
+            mKindWords << word;
+        const auto mapped = mLayout.kinds.constFind(word);
+        return mapped != mLayout.kinds.cend() ? QVariant(*mapped) : kind;
     }
 
     const QByteArray &mBytes;
     qsizetype mStart;
     Decoder mDecode;
+    char mSeparator = separator();
     Tokenizer mTokenizer;
-    QList<int> mColumns;
+    QStringList mHeader;
+    bool mOwnHeader = false;
+    Layout mLayout;
+    QList<int> mFieldOfColumn; // the field each column of the file holds, or noColumn
+    DateEvidence mDates;
+    QStringList mKindWords;
+    int mLine = 0;
     QString mProblem;
+};
+
+// Whether each flight is already in the logbook or earlier in the file.
+class DoublesCheck
+{
+public:
+    explicit DoublesCheck(const FlightKeys &known)
+        : mKnown(known)
+    {}
+
+    bool isDouble(const FlightRecord &flight)
+    {
+        const FlightKey key = FlightKey::of(flight);
+        if (mKnown.contains(key))
+            return true;
+        if (mSeen.contains(key))
+            return true;
+        mSeen.insert(key);
+        return false;
+    }
+
+private:
+    const FlightKeys &mKnown;
+    FlightKeys mSeen;
 };
 } // namespace
 
@@ -443,17 +637,25 @@ std::optional<QByteArray> FlightCsvReader::readFile(const QString &path, QString
     return bytes;
 }
 
-std::optional<FlightCsvReader::Preview> FlightCsvReader::preview(const QByteArray &bytes,
-                                                                 const Progress &progress)
+std::optional<FlightCsvReader::Preview>
+FlightCsvReader::preview(const QByteArray &bytes, const Reading &reading, const Progress &progress)
 {
     Preview preview;
-    CsvRecords records(bytes);
+    CsvRecords records(bytes, reading.layout);
     preview.problem = records.problem();
+    preview.header = records.header();
+    preview.layout = records.layout();
+    preview.ownHeader = records.ownHeader();
+    DoublesCheck doubles(reading.known);
     std::optional<FlightRecord> flight;
     Rejected rejected;
     qsizetype reported = 0;
     while (records.next(&flight, &rejected)) {
-        if (flight) {
+        if (flight && doubles.isDouble(*flight)) {
+            if (preview.shownDoubles.size() < shownRejected)
+                preview.shownDoubles << Double{records.line(), *flight};
+            ++preview.doubles;
+        } else if (flight) {
             if (preview.first.size() < previewFlights)
                 preview.first << *flight;
             ++preview.flights;
@@ -468,17 +670,26 @@ std::optional<FlightCsvReader::Preview> FlightCsvReader::preview(const QByteArra
                 return std::nullopt;
         }
     }
+    preview.datesAmbiguous = records.datesAmbiguous();
+    preview.kindWords = records.kindWords();
     return preview;
 }
 
-bool FlightCsvReader::forEachFlight(const QByteArray &bytes,
-                                    const std::function<bool(const FlightRecord &)> &visit)
+QStringList FlightCsvReader::header(const QByteArray &bytes)
 {
-    CsvRecords records(bytes);
+    return CsvRecords(bytes, FlightCsvLayout()).header();
+}
+
+bool FlightCsvReader::forEachFlight(const QByteArray &bytes,
+                                    const std::function<bool(const FlightRecord &)> &visit,
+                                    const Reading &reading)
+{
+    CsvRecords records(bytes, reading.layout);
+    DoublesCheck doubles(reading.known);
     std::optional<FlightRecord> flight;
     Rejected rejected;
     while (records.next(&flight, &rejected)) {
-        if (flight && !visit(*flight))
+        if (flight && (!doubles.isDouble(*flight) || reading.includeDoubles) && !visit(*flight))
             return false;
     }
     return true;

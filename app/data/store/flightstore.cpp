@@ -192,6 +192,23 @@ void FlightStore::forEachFlight(
     }
 }
 
+FlightKeys FlightStore::flightKeys() const
+{
+    SqliteStatement select(mConnection->file(),
+                           QStringLiteral("SELECT Date, Avion, \"Durée\", Vol FROM Tbl_Vols"));
+    FlightKeys keys;
+    keys.reserve(total().flights);
+    while (select.step()) {
+        FlightRecord flight;
+        flight.date = select.value(0);
+        flight.avion = select.value(1);
+        flight.duree = select.value(2);
+        flight.vol = select.value(3);
+        keys.insert(FlightKey::of(flight));
+    }
+    return keys;
+}
+
 // Stored order is the order of the numbers; without ORDER BY the engine would answer through
 // the index on Date, which gives the earliest flight. Usually the first flight answers.
 std::optional<QDate> FlightStore::firstFlightDate() const

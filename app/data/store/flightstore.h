@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/store/aircraftrecord.h"
+#include "data/store/flightkey.h"
 #include "data/store/flightrecord.h"
 #include "data/store/flightrows.h"
 #include "data/store/flightsearchrows.h"
@@ -67,6 +68,8 @@ public:
     std::optional<FlightRecord> flight(qint64 num) const;
     // Every flight in the order of their numbers, each field as stored.
     void forEachFlight(const std::function<void(qint64 num, const FlightRecord &)> &visit) const;
+    // The date, aircraft, duration and kind of every flight, read in one pass.
+    FlightKeys flightKeys() const;
     // The date of the first flight in stored order that has a readable one.
     std::optional<QDate> firstFlightDate() const;
 
