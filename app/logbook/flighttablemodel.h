@@ -31,6 +31,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The Nums of the flights the grid shows, the oldest first.
+    std::vector<qint64> shownNums() const { return mNums; }
+
     // The Num of the flight a row shows, known without reading the flight.
     qint64 numAt(int row) const { return mNums[size_t(fromOtherEnd(row))]; }
 

@@ -14,6 +14,7 @@ FlightTotalsPanel::FlightTotalsPanel(const FlightStore &store, QWidget *parent)
          {&FlightStore::flightAdded, &FlightStore::flightChanged, &FlightStore::flightRemoved})
         connect(&store, change, this, &FlightTotalsPanel::showTotals);
     connect(&store, &FlightStore::everythingChanged, this, &FlightTotalsPanel::showTotals);
+    connect(&store, &FlightStore::carriedHoursChanged, this, &FlightTotalsPanel::showTotals);
 }
 
 // Adding up every flight's time takes a pass over the whole logbook: the window's first
@@ -27,18 +28,33 @@ void FlightTotalsPanel::paintEvent(QPaintEvent *event)
     }
 }
 
-QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
+namespace {
+// "2 345 h 07 min".
+QString hoursAndMinutes(qint64 minutes)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    return QStringLiteral("%1 h %2 min")
+        .arg(french.toString(minutes / 60))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString FlightTotalsPanel::text(qint64 flights, qint64 minutes, qint64 carriedMinutes)
 {
     const QLocale french(QLocale::French, QLocale::France);
     // French counts zero and one in the singular.
-    return QStringLiteral("%1 %2 · %3 h %4 min")
-        .arg(french.toString(flights), flights > 1 ? QStringLiteral("vols") : QStringLiteral("vol"),
-             french.toString(minutes / 60))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    QString shown = QStringLiteral("%1 %2 · %3")
+                        .arg(french.toString(flights),
+                             flights > 1 ? QStringLiteral("vols") : QStringLiteral("vol"),
+                             hoursAndMinutes(minutes + carriedMinutes));
+    if (carriedMinutes > 0)
+        shown += QStringLiteral(", dont %1 antérieures").arg(hoursAndMinutes(carriedMinutes));
+    return shown;
 }
 
 void FlightTotalsPanel::showTotals()
 {
     const LogbookTotal total = mStore.total();
-    setText(text(total.flights, qint64(total.minutes)));
+    const std::optional<CarriedHours> carried = mStore.carriedHours();
+    setText(text(total.flights, qint64(total.minutes), carried ? carried->totalMinutes() : 0));
 }

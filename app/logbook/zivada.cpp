@@ -158,6 +158,7 @@ void Zivada::buildMenus()
     // The desktop's own keys; none of them is a key of the date box or the calculator.
     ui.MNU_Edit_1->setShortcut(QKeySequence::New);
     ui.MNU_File_2->setShortcut(QKeySequence::Quit);
+    ui.MNU_Imprimer->setShortcut(QKeySequence::Print);
     ui.MNU_Aide_Guide->setShortcut(QKeySequence::HelpContents);
 
     connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);

@@ -28,6 +28,7 @@ public:
 
     bool gridHoldsFlights() const;
     QTableView *grid() const { return ui.MSFlexGrid1; }
+    const FlightTableModel &flights() const { return *mModel; }
 
     // The menu and toolbar commands, by the index of their item or button.
     void fileMenuClicked(int index);
