@@ -104,8 +104,12 @@ void PaperLogbookCommands::exportPdf()
     if (target.isEmpty())
         return;
     const LogbookPrint pages(mStore, mLogbook.flights().shownNums(), mFlightsPerPage, UserName());
-    PrintProgress progress(&mLogbook, QStringLiteral("Exporter en PDF"));
-    const LogbookPdf::Result result = LogbookPdf::write(pages, target, progress.report());
+    LogbookPdf::Result result;
+    {
+        // Gone before any box says how it went.
+        PrintProgress progress(&mLogbook, QStringLiteral("Exporter en PDF"));
+        result = LogbookPdf::write(pages, target, progress.report());
+    }
     switch (result.outcome) {
     case LogbookPdf::Outcome::Written:
         MessageBox::show(frenchCount(pages.pageCount(), QStringLiteral("page a été écrite"),

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -26,10 +27,21 @@ LogbookPrintPreview::LogbookPrintPreview(QPrinter *printer, int flightsPerPage, 
         label->setBuddy(mFlightsPerPage);
         tools->addWidget(label);
         tools->addWidget(mFlightsPerPage);
+        showWholeToolbar(*tools);
     }
     if (auto *pages = findChild<QPrintPreviewWidget *>())
         connect(mFlightsPerPage, &QSpinBox::valueChanged, pages,
                 &QPrintPreviewWidget::updatePreview);
+}
+
+// Wide enough for every tool, the choice of flights a page last, and tall enough for a page
+// to read, as the screen allows.
+void LogbookPrintPreview::showWholeToolbar(const QToolBar &tools)
+{
+    QSize wanted(tools.sizeHint().width() + 24, 700);
+    if (const QScreen *shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(size().expandedTo(wanted));
 }
 
 int LogbookPrintPreview::flightsPerPage() const

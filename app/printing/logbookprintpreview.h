@@ -3,6 +3,7 @@
 #include <QPrintPreviewDialog>
 
 class QSpinBox;
+class QToolBar;
 
 // The print preview of the logbook's pages, with a choice of how many flights a page holds in
 // its toolbar ("Vols par page"); the pages are laid out again at each new choice.
@@ -16,5 +17,7 @@ public:
     int flightsPerPage() const;
 
 private:
+    void showWholeToolbar(const QToolBar &tools);
+
     QSpinBox *mFlightsPerPage;
 };
