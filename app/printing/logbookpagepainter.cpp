@@ -65,6 +65,8 @@ LogbookPagePainter::LogbookPagePainter(QPainter &painter, const QRectF &area, in
     // The text takes a little under half its line, between 5 and 9 points.
     const double lineMm = mLineHeight / mMillimetre;
     mFont.setPointSizeF(std::clamp(lineMm * 0.45 / 0.3528, 5.0, 9.0));
+    // Hinting fits glyphs to a screen's pixels; on paper it only costs time.
+    mFont.setHintingPreference(QFont::PreferNoHinting);
     mStrongFont = mFont;
     mStrongFont.setBold(true);
     mHeadFont = mStrongFont;
@@ -181,7 +183,7 @@ void LogbookPagePainter::paintCell(int line, int firstColumn, int lastColumn, co
     const double left = mColumnEdges[size_t(firstColumn)] + padding;
     const double room = mColumnEdges[size_t(lastColumn) + 1] - padding - left;
     QString shown = text;
-    double width = metrics.horizontalAdvance(shown);
+    double width = widthOf(shown, strong);
     if (width > room) {
         shown = metrics.elidedText(text, Qt::ElideRight, room);
         width = metrics.horizontalAdvance(shown);
@@ -194,4 +196,18 @@ void LogbookPagePainter::paintCell(int line, int firstColumn, int lastColumn, co
     mPainter.drawText(QPointF(x, baseline), shown);
     if (strong)
         mPainter.setFont(mFont);
+}
+
+double LogbookPagePainter::widthOf(const QString &text, bool strong)
+{
+    // Bounded, for a logbook whose every comment differs.
+    constexpr qsizetype mostKept = 20000;
+    QHash<QString, double> &widths = mWidths[strong ? 1 : 0];
+    if (const auto known = widths.constFind(text); known != widths.constEnd())
+        return *known;
+    if (widths.size() >= mostKept)
+        widths.clear();
+    const double width = (strong ? mStrongMetrics : mMetrics).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -44,6 +45,9 @@ private:
     void paintCell(int line, int firstColumn, int lastColumn, const QString &text, Align align,
                    bool strong = false);
     double lineTop(int line) const { return mGridTop + line * mLineHeight; }
+    // A text's width, measured once: most texts of a logbook (registrations, types, clubs,
+    // times, dates, the columns' names) come back page after page.
+    double widthOf(const QString &text, bool strong);
 
     QPainter &mPainter;
     QRectF mArea;
@@ -57,4 +61,5 @@ private:
     QFont mHeadFont;
     QFontMetricsF mMetrics;
     QFontMetricsF mStrongMetrics;
+    QHash<QString, double> mWidths[2]; // of the normal and the strong font
 };
