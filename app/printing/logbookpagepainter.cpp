@@ -16,8 +16,8 @@ struct ColumnSpec
 };
 constexpr ColumnSpec columns[ColumnCount] = {
     {"N°", 15, true},     {"Date", 22, false},    {"Avion", 22, false},
-    {"Type", 20, false},  {"Société", 37, false}, {"Solo", 18, true},
-    {"Double", 18, true}, {"Total", 20, true},    {"Commentaires", 105, false},
+    {"Type", 28, false},  {"Société", 46, false}, {"Solo", 18, true},
+    {"Double", 18, true}, {"Total", 20, true},    {"Commentaires", 88, false},
 };
 
 // The foot's three lines under the flights, and the line of the columns' names above them.
