@@ -15,10 +15,10 @@ HeuresAnterieures::HeuresAnterieures(FlightStore &store, QWidget *parent)
     ui.Boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
     connect(ui.Boutons, &QDialogButtonBox::accepted, this, &HeuresAnterieures::accept);
     connect(ui.Boutons, &QDialogButtonBox::rejected, this, &HeuresAnterieures::reject);
-    show(mStore.carriedHours().value_or(CarriedHours{0, 0, Clock::today()}));
+    showHours(mStore.carriedHours().value_or(CarriedHours{0, 0, Clock::today()}));
 }
 
-void HeuresAnterieures::show(const CarriedHours &hours)
+void HeuresAnterieures::showHours(const CarriedHours &hours)
 {
     ui.SoloHeures->setValue(int(hours.soloMinutes / 60));
     ui.SoloMinutes->setValue(int(hours.soloMinutes % 60));

@@ -20,7 +20,7 @@ public:
     void accept() override;
 
 private:
-    void show(const CarriedHours &hours);
+    void showHours(const CarriedHours &hours);
     CarriedHours typed() const;
 
     Ui::HeuresAnterieures ui;

@@ -17,6 +17,7 @@
 #include "widgets/clippedtexttooltip.h"
 #include "widgets/datecombo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -159,6 +161,13 @@ void Zivada::buildMenus()
     ui.MNU_Edit_1->setShortcut(QKeySequence::New);
     ui.MNU_File_2->setShortcut(QKeySequence::Quit);
     ui.MNU_Imprimer->setShortcut(QKeySequence::Print);
+    // Ctrl+P is also the memory key of the calculator dropped from the toolbar, a window of its
+    // own that the logbook's keys reach too: printing takes it only from the logbook's window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QWidget *active = QApplication::activeWindow();
+        ui.MNU_Imprimer->setShortcut(active && active != this ? QKeySequence()
+                                                              : QKeySequence(QKeySequence::Print));
+    });
     ui.MNU_Aide_Guide->setShortcut(QKeySequence::HelpContents);
 
     connect(ui.MNU_Aide_Guide, &QAction::triggered, this, &Zivada::showHelpGuide);

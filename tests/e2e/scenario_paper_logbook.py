@@ -12,9 +12,10 @@ import os
 import pwd
 import random
 import subprocess
+import time
 
 import driver
-from driver import BUTTON, LABEL, flight
+from driver import BUTTON, LABEL, flight, pyatspi
 from logbookfiles import pick_file
 
 THIN = "\u202f"  # French groups digits with a narrow no-break space
@@ -184,6 +185,18 @@ class PaperLogbook(driver.Scenario):
         for number, (page, expected) in enumerate(zip(pages, self.expected_feet(app, 25)), 1):
             self.assertIn(f"Page {number} / 11", page)
             self.assertEqual(foot_lines(page), expected, f"page {number}")
+
+        # In the calculator dropped from the toolbar, Ctrl+P is its memory key: nothing prints.
+        logbook.find("Calculatrice", BUTTON).click()
+        logbook.find("Ouvrir la calculatrice", pyatspi.ROLE_CHECK_BOX).click()
+        app.wait(lambda: any(w.name == "Calculatrice" for w in app.windows()), "the calculator")
+        app.type("5")
+        app.key("ctrl+p")
+        time.sleep(2)  # a preview, if one opened, would be up by then
+        self.assertFalse(any(w.name == "Imprimer le carnet" for w in app.windows()))
+        app.key("Return")
+        app.wait(lambda: all(w.name != "Calculatrice" for w in app.windows()),
+                 "the calculator closed")
 
 
 if __name__ == "__main__":

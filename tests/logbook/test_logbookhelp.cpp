@@ -81,6 +81,7 @@ TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndOnlyStandardKeysAreGiven)
 
     const QHash<QString, QKeySequence> standard{{"&Nouveau", QKeySequence::New},
                                                 {"&Quitter", QKeySequence::Quit},
+                                                {"Imprimer…", QKeySequence::Print},
                                                 {"Aide", QKeySequence::HelpContents}};
     const QList<QKeySequence> controlKeys{Qt::Key_F4, Qt::Key_F9, Qt::ALT | Qt::Key_Down,
                                           Qt::CTRL | Qt::Key_Down, Qt::Key_Delete};
