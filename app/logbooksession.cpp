@@ -5,6 +5,7 @@
 #include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
 #include "logbook/logbookfilecommands.h"
+#include "logbook/paperlogbookcommands.h"
 #include "logbook/zivada.h"
 #include "shell/clock.h"
 #include "shell/logbookstartupcheck.h"
@@ -38,6 +39,7 @@ void LogbookSession::openWindow()
     mWindows = std::make_unique<TarvelinWindows>(*mStore);
     mLogbook = std::make_unique<Zivada>(*mStore, *mWindows);
     (new LogbookFileCommands(*mLogbook, *mStore))->watch(*mBackup);
+    new PaperLogbookCommands(*mLogbook, *mStore);
     mLogbook->show();
 }
 

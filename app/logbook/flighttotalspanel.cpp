@@ -14,6 +14,7 @@ FlightTotalsPanel::FlightTotalsPanel(const FlightStore &store, QWidget *parent)
          {&FlightStore::flightAdded, &FlightStore::flightChanged, &FlightStore::flightRemoved})
         connect(&store, change, this, &FlightTotalsPanel::showTotals);
     connect(&store, &FlightStore::everythingChanged, this, &FlightTotalsPanel::showTotals);
+    connect(&store, &FlightStore::carriedHoursChanged, this, &FlightTotalsPanel::showTotals);
 }
 
 // Adding up every flight's time takes a pass over the whole logbook: the window's first
@@ -27,25 +28,26 @@ void FlightTotalsPanel::paintEvent(QPaintEvent *event)
     }
 }
 
-QString FlightTotalsPanel::text(qint64 flights, qint64 minutes)
-{
-    const QLocale french(QLocale::French, QLocale::France);
-    // French counts zero and one in the singular.
-    return QStringLiteral("%1 %2 · %3 h %4 min")
-        .arg(french.toString(flights), flights > 1 ? QStringLiteral("vols") : QStringLiteral("vol"),
-             french.toString(minutes / 60))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
 namespace {
-// "18 h 30 min": whole hours, their digits grouped, and two-digit minutes.
+// "2 345 h 07 min": whole hours, their digits grouped, and two-digit minutes.
 QString hoursText(qint64 minutes)
 {
+    const QLocale french(QLocale::French, QLocale::France);
     return QStringLiteral("%1 h %2 min")
-        .arg(QLocale(QLocale::French, QLocale::France).toString(minutes / 60))
+        .arg(french.toString(minutes / 60))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 } // namespace
+
+QString FlightTotalsPanel::text(qint64 flights, qint64 minutes, qint64 carriedMinutes)
+{
+    QString shown = QStringLiteral("%1 · %2").arg(
+        frenchCount(flights, QStringLiteral("vol"), QStringLiteral("vols")),
+        hoursText(minutes + carriedMinutes));
+    if (carriedMinutes > 0)
+        shown += QStringLiteral(", dont %1 antérieures").arg(hoursText(carriedMinutes));
+    return shown;
+}
 
 QString FlightTotalsPanel::searchText(qint64 shown, qint64 flights, qint64 minutes)
 {
@@ -80,8 +82,10 @@ void FlightTotalsPanel::showTotals()
         return;
     }
     const LogbookTotal total = mStore.total();
-    if (mSearch)
+    if (mSearch) {
         setText(searchText(mSearch->flights, total.flights, qint64(mSearch->minutes)));
-    else
-        setText(text(total.flights, qint64(total.minutes)));
+    } else {
+        const std::optional<CarriedHours> carried = mStore.carriedHours();
+        setText(text(total.flights, qint64(total.minutes), carried ? carried->totalMinutes() : 0));
+    }
 }

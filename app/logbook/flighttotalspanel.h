@@ -7,9 +7,11 @@
 
 // The status bar's panel beside today's date: how many flights the logbook holds and their
 // total time, "1 234 vols · 2 345 h 07 min", as the store keeps them, told once the window is
-// up and again at each change (add, edit, delete, restore, import). While a search filters the
-// grid it tells the flights shown among all, "12 vols sur 1 234 · 18 h 30 min"; while flights
-// are selected, theirs, "Sélection : 20 vols · 31 h 05 min".
+// up and again at each change (add, edit, delete, restore, import). Hours carried from earlier
+// logbooks count in the total, which then says how much of it they are: "…, dont 150 h 00 min
+// antérieures". While a search filters the grid it tells the flights shown among all, "12 vols
+// sur 1 234 · 18 h 30 min"; while flights are selected, theirs, "Sélection : 20 vols · 31 h 05
+// min".
 class FlightTotalsPanel : public QLabel
 {
     Q_OBJECT
@@ -17,7 +19,9 @@ class FlightTotalsPanel : public QLabel
 public:
     explicit FlightTotalsPanel(const FlightStore &store, QWidget *parent = nullptr);
 
-    static QString text(qint64 flights, qint64 minutes);
+    // The flights' count and minutes, and the minutes carried from earlier logbooks, which the
+    // total shown includes.
+    static QString text(qint64 flights, qint64 minutes, qint64 carriedMinutes = 0);
     static QString searchText(qint64 shown, qint64 flights, qint64 minutes);
     static QString selectionText(qint64 flights, qint64 minutes);
 

@@ -20,6 +20,7 @@
 #include "widgets/clippedtexttooltip.h"
 #include "widgets/datecombo.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -174,6 +176,14 @@ void Zivada::buildMenus()
     // The desktop's own keys; none of them is a key of the date box or the calculator.
     ui.MNU_Edit_1->setShortcut(QKeySequence::New);
     ui.MNU_File_2->setShortcut(QKeySequence::Quit);
+    ui.MNU_Imprimer->setShortcut(QKeySequence::Print);
+    // Ctrl+P is also the memory key of the calculator dropped from the toolbar, a window of its
+    // own that the logbook's keys reach too: printing takes it only from the logbook's window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QWidget *active = QApplication::activeWindow();
+        ui.MNU_Imprimer->setShortcut(active && active != this ? QKeySequence()
+                                                              : QKeySequence(QKeySequence::Print));
+    });
     ui.MNU_Aide_Guide->setShortcut(QKeySequence::HelpContents);
 
     ui.MNU_Rechercher->setShortcut(QKeySequence::Find);

@@ -51,6 +51,7 @@ Heures::Heures(FlightStore &store, QWidget *parent)
           [] { return std::make_unique<XlsxAutomation>(XlsxAutomation::documentsFolder()); })
 {
     ui.setupUi(this);
+    makeRoomForCarriedHours();
     setFixedSize(size());
     paintControls();
 
@@ -63,6 +64,18 @@ Heures::Heures(FlightStore &store, QWidget *parent)
 }
 
 Heures::~Heures() = default;
+
+// The line that names the carried hours a result includes lies below the window's own
+// controls: the window grows for it only in a logbook that holds some.
+void Heures::makeRoomForCarriedHours()
+{
+    ui.HeuresAnterieures->hide();
+    if (!mStore.carriedHours())
+        return;
+    const int room = ui.HeuresAnterieures->geometry().bottom() + 6 - ui.Frame_0->height();
+    ui.Frame_0->resize(ui.Frame_0->width(), ui.Frame_0->height() + room);
+    resize(width(), height() + room);
+}
 
 void Heures::paintControls()
 {
@@ -114,6 +127,19 @@ FlightSelection Heures::selection() const
     return FlightSelection(kind, ui.Combo->currentText());
 }
 
+qint64 Heures::includedCarriedMinutes() const
+{
+    const std::optional<CarriedHours> carried = mStore.carriedHours();
+    if (!carried || !ui.Combo->currentText().isEmpty() ||
+        ui.QelCbDate1->value() > carried->countedUpTo)
+        return 0;
+    if (ui.Option_1->isChecked())
+        return carried->soloMinutes;
+    if (ui.Option_2->isChecked())
+        return carried->dualMinutes;
+    return carried->totalMinutes();
+}
+
 void Heures::calculate()
 {
     HoursTotal total;
@@ -121,14 +147,25 @@ void Heures::calculate()
         const WaitCursor wait(this);
         total = mStore.periodTotal(ui.QelCbDate1->value(), ui.QelCbDate2->value(), selection());
     }
-    if (total.count() == 0) {
+    const qint64 carried = includedCarriedMinutes();
+    if (total.count() == 0 && carried == 0) {
+        clearResult();
         ui.HeuresR->setText(QStringLiteral("0"));
         ui.MinutesR->setText(QStringLiteral("0"));
         ui.QelCbDate1->setFocus();
         return;
     }
-    ui.HeuresR->setText(HoursTotal::hoursText(total.minutes()));
-    ui.MinutesR->setText(HoursTotal::minutesText(total.minutes()));
+    showResult(total.minutes() + carried, carried);
+}
+
+void Heures::showResult(qint64 minutes, qint64 carriedMinutes)
+{
+    ui.HeuresR->setText(HoursTotal::hoursText(minutes));
+    ui.MinutesR->setText(HoursTotal::minutesText(minutes));
+    ui.HeuresAnterieures->setText(
+        QStringLiteral("Heures antérieures incluses : %1 h %2")
+            .arg(HoursTotal::hoursText(carriedMinutes), HoursTotal::minutesText(carriedMinutes)));
+    ui.HeuresAnterieures->setVisible(carriedMinutes > 0);
 }
 
 void Heures::drawChart()
@@ -175,4 +212,6 @@ void Heures::clearResult()
 {
     ui.HeuresR->clear();
     ui.MinutesR->clear();
+    ui.HeuresAnterieures->clear();
+    ui.HeuresAnterieures->hide();
 }

@@ -31,6 +31,7 @@ public:
     }
 
 private:
+    void makeRoomForCarriedHours();
     void paintControls();
     void loadWindow();
     void fillTypes();
@@ -40,6 +41,11 @@ private:
     void tellHandOver(const HandOverResult &result);
     void clearResult();
     FlightSelection selection() const;
+    // The minutes carried from earlier logbooks that a total of the period and selection
+    // includes: all, solo or dual ones as the choice says, when the period starts on or before
+    // the day they were counted up to and every aircraft type counts.
+    qint64 includedCarriedMinutes() const;
+    void showResult(qint64 minutes, qint64 carriedMinutes);
 
     Ui::Heures ui;
     FlightStore &mStore;

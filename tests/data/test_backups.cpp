@@ -536,6 +536,29 @@ TEST_F(RestoreTest, RestoreBringsTheRowsAndNothingOfTheFilesShape)
     EXPECT_EQ(QDir(folder.path()).entryList({".Zivada*"}, QDir::Files | QDir::Hidden),
               QStringList());
 }
+// The carried hours are part of the logbook: a backup holding them brings them back, one made
+// before they were typed takes them away, and the store tells the windows either way.
+TEST_F(RestoreTest, CarriedHoursComeAndGoWithTheRestoredLogbook)
+{
+    const CarriedHours carried{150 * 60, 12 * 60 + 5, QDate(2018, 6, 30)};
+    {
+        FlightStore chosenStore(chosen);
+        chosenStore.setCarriedHours(carried);
+    }
+    QSignalSpy everything(&store(), &FlightStore::everythingChanged);
+    EXPECT_EQ(store().carriedHours(), std::nullopt);
+
+    manager.restore(store(), chosen, noon);
+    EXPECT_EQ(store().carriedHours(), carried);
+    EXPECT_EQ(FlightStore(logbook()).carriedHours(), carried);
+
+    const QString older = folder.path() + "/sans-heures.mdb";
+    TempProgramFolder::createLogbook(older);
+    manager.restore(store(), older, noon.addSecs(60));
+    EXPECT_EQ(store().carriedHours(), std::nullopt);
+    EXPECT_EQ(everything.count(), 2);
+}
+
 // A journal beside a logbook put aside is that logbook's: under the logbook's name the engine
 // would play it back into the new one.
 TEST(LogbookSwapTest, JournalOfTheOldLogbookGoesWithIt)

@@ -278,6 +278,57 @@ TEST_F(FlightStoreTest, TotalIsKeptByDifferenceAsFlightsAreWritten)
     EXPECT_EQ(total(), (std::pair<qint64, double>{3, 145}));
 }
 
+// The hours brought from earlier logbooks: none until typed, then one row of a table of their
+// own made at the first save, read back by any later opening, and refused outside their bounds
+// with nothing changed.
+TEST_F(FlightStoreTest, CarriedHoursLiveInATableOfTheirOwnMadeAtTheFirstSave)
+{
+    const QString tableCount =
+        "SELECT count(*) FROM sqlite_schema WHERE name = 'Tbl_Heures_Anterieures'";
+    EXPECT_EQ(store.carriedHours(), std::nullopt);
+    EXPECT_EQ(folder.rows(tableCount), QVector<QVariantList>{{0}});
+
+    QSignalSpy announced(&store, &FlightStore::carriedHoursChanged);
+    const CarriedHours first{150 * 60, 20 * 60 + 30, QDate(2019, 12, 31)};
+    store.setCarriedHours(first);
+    const CarriedHours second{CarriedHours::largestMinutes, 0, QDate(2020, 2, 29)};
+    store.setCarriedHours(second);
+    EXPECT_EQ(announced.count(), 2);
+    EXPECT_EQ(store.carriedHours(), second);
+    EXPECT_EQ(FlightStore(folder.databasePath()).carriedHours(), second);
+    EXPECT_EQ(folder.rows("SELECT Num, Solo, Double, Arretees_Au FROM Tbl_Heures_Anterieures"),
+              (QVector<QVariantList>{{1, CarriedHours::largestMinutes, 0, "2020-02-29"}}));
+
+    for (const CarriedHours &refused :
+         {CarriedHours{-1, 0, QDate(2020, 1, 1)},
+          CarriedHours{0, CarriedHours::largestMinutes + 1, QDate(2020, 1, 1)},
+          CarriedHours{0, 0, QDate()}}) {
+        EXPECT_THROW(store.setCarriedHours(refused), EngineError);
+        EXPECT_EQ(FlightStore(folder.databasePath()).carriedHours(), second);
+    }
+    // Flights and aircraft keep their tables as they were.
+    EXPECT_EQ(folder.rows("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"),
+              (QVector<QVariantList>{
+                  {"Tbl_Avions"}, {"Tbl_Heures_Anterieures"}, {"Tbl_Vols"}, {"sqlite_sequence"}}));
+}
+
+// A row written past the table's checks (by another program) shows as no carried hours.
+TEST_F(FlightStoreTest, CarriedHoursOutsideTheirBoundsAreNotShown)
+{
+    store.setCarriedHours({60, 0, QDate(2020, 1, 1)});
+    for (const char *value : {"'1 h'", "-5", "2.5", "6000000"}) {
+        SCOPED_TRACE(value);
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+        const QByteArray sql = QByteArray("PRAGMA ignore_check_constraints = ON; UPDATE "
+                                          "Tbl_Heures_Anterieures SET Solo = ") +
+                               value;
+        EXPECT_EQ(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_EQ(FlightStore(folder.databasePath()).carriedHours(), std::nullopt);
+    }
+}
+
 TEST_F(FlightStoreTest, PeriodBoundsAreInclusive)
 {
     for (int day : {1, 2, 3, 4, 5})

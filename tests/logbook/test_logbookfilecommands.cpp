@@ -77,11 +77,16 @@ TEST_F(LogbookFileCommandsTest, FichierMenuHoldsTheNewCommandsBetweenAvionsAndQu
     QStringList items;
     for (QAction *action : logbook->findChild<QMenu *>("MNU_Fichier")->actions()) {
         items << (action->isSeparator() ? "-" : action->text());
-        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        // Printing takes the desktop's own key; the others have none of their own.
+        if (action->text() == "Imprimer…")
+            EXPECT_EQ(action->shortcut(), QKeySequence(QKeySequence::Print));
+        else
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
     }
     EXPECT_EQ(items,
               QStringList({"&Avions", "-", "Sauvegarder le carnet…", "Restaurer une sauvegarde…",
-                           "Exporter les vols…", "Importer des vols…", "-", "&Quitter"}));
+                           "Exporter les vols…", "Importer des vols…", "-", "Heures antérieures…",
+                           "Imprimer…", "Exporter en PDF…", "-", "&Quitter"}));
 }
 
 TEST_F(LogbookFileCommandsTest, SaveWritesACopyWhereTheUserChose)

@@ -79,11 +79,10 @@ TEST_F(LogbookHelpTest, TheQuestionMarkMenuComesLastAndOnlyStandardKeysAreGiven)
         items << item->text();
     EXPECT_EQ(items, QStringList({"Aide", "À propos de Tarvelin"}));
 
-    const QHash<QString, QKeySequence> standard{{"&Nouveau", QKeySequence::New},
-                                                {"&Quitter", QKeySequence::Quit},
-                                                {"Aide", QKeySequence::HelpContents},
-                                                {"&Copier", QKeySequence::Copy},
-                                                {"&Rechercher…", QKeySequence::Find}};
+    const QHash<QString, QKeySequence> standard{
+        {"&Nouveau", QKeySequence::New},    {"&Quitter", QKeySequence::Quit},
+        {"Imprimer…", QKeySequence::Print}, {"Aide", QKeySequence::HelpContents},
+        {"&Copier", QKeySequence::Copy},    {"&Rechercher…", QKeySequence::Find}};
     const QList<QKeySequence> controlKeys{Qt::Key_F4, Qt::Key_F9, Qt::ALT | Qt::Key_Down,
                                           Qt::CTRL | Qt::Key_Down, Qt::Key_Delete};
     for (const QMenu *menu : logbook.menuBar()->findChildren<QMenu *>())

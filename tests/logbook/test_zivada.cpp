@@ -717,16 +717,22 @@ TEST(FlightTotalsText, SaysFlightsAndHoursInFrench)
     const QString thin(QChar(0x202F));
     const struct
     {
-        qint64 flights, minutes;
+        qint64 flights, minutes, carried;
         QString text;
     } cases[] = {
-        {0, 0, "0 vol · 0 h 00 min"},
-        {1, 59, "1 vol · 0 h 59 min"},
-        {2, 60, "2 vols · 1 h 00 min"},
-        {1234, 2345 * 60 + 7, "1" + thin + "234 vols · 2" + thin + "345 h 07 min"},
+        {0, 0, 0, "0 vol · 0 h 00 min"},
+        {1, 59, 0, "1 vol · 0 h 59 min"},
+        {2, 60, 0, "2 vols · 1 h 00 min"},
+        {1234, 2345 * 60 + 7, 0, "1" + thin + "234 vols · 2" + thin + "345 h 07 min"},
+        // The total counts the hours carried from earlier logbooks and says how many they are.
+        {1234, 2195 * 60 + 7, 150 * 60,
+         "1" + thin + "234 vols · 2" + thin + "345 h 07 min, dont 150 h 00 min antérieures"},
+        {0, 0, 1234 * 60 + 5,
+         "0 vol · 1" + thin + "234 h 05 min, dont 1" + thin + "234 h 05 min antérieures"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FlightTotalsPanel::text(c.flights, c.minutes), c.text) << c.flights;
+        EXPECT_EQ(FlightTotalsPanel::text(c.flights, c.minutes, c.carried), c.text) << c.flights;
+    EXPECT_EQ(FlightTotalsPanel::text(2, 60), FlightTotalsPanel::text(2, 60, 0));
 
     EXPECT_EQ(FlightTotalsPanel::searchText(12, 1234, 18 * 60 + 30),
               "12 vols sur 1" + thin + "234 · 18 h 30 min");

@@ -20,7 +20,7 @@ struct PeriodCase
 // March and April 2006, with flights that a total must leave out: a type differing only in
 // case or by a trailing space, a kind neither "S" nor "D", a Null type, and a Null kind as
 // the last row of the period.
-class PeriodTotals : public StatsFixture, public testing::WithParamInterface<PeriodCase>
+class MarchAndApril2006 : public StatsFixture
 {
 protected:
     void SetUp() override
@@ -39,6 +39,10 @@ protected:
         folder.addFlight(QDate(2006, 4, 4), "F-GAAA", QVariant(), "CLUB", 1000, "S");
         folder.addFlight(QDate(2006, 4, 5), "F-GAAA", "C172", "CLUB", 500, QVariant());
     }
+};
+
+class PeriodTotals : public MarchAndApril2006, public testing::WithParamInterface<PeriodCase>
+{
 };
 
 TEST_P(PeriodTotals, ShowsTheTotalOfTheFlightsCounted)
@@ -74,6 +78,83 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"StartAfterEnd", {2006, 3, 31}, {2006, 3, 1}, 0, "", "0 H 0"},
         PeriodCase{"NoFlightInThePeriod", {2005, 1, 1}, {2005, 12, 31}, 0, "", "0 H 0"}),
     [](const testing::TestParamInfo<PeriodCase> &info) { return std::string(info.param.name); });
+
+struct CarriedCase
+{
+    const char *name;
+    QDate from;
+    QDate to;
+    int option;
+    const char *type;
+    const char *shown;
+    const char *carriedLine; // empty when no line shows
+};
+
+// The same flights, and hours carried from earlier logbooks counted up to 28 February 2006:
+// 150 h solo and 20 h 30 dual.
+class CarriedHoursTotals : public MarchAndApril2006, public testing::WithParamInterface<CarriedCase>
+{
+protected:
+    void SetUp() override
+    {
+        MarchAndApril2006::SetUp();
+        FlightStore(folder.databasePath())
+            .setCarriedHours({150 * 60, 20 * 60 + 30, QDate(2006, 2, 28)});
+    }
+};
+
+TEST_P(CarriedHoursTotals, AreAddedWhenThePeriodStartsByTheirDateOverEveryType)
+{
+    const CarriedCase &check = GetParam();
+    const auto window = openWindow();
+    startDate(*window)->setValue(check.from);
+    endDate(*window)->setValue(check.to);
+    chooseOption(*window, check.option);
+    if (*check.type)
+        pickType(*window, QString::fromLatin1(check.type));
+
+    click(*window, calculer);
+
+    EXPECT_EQ(shownTotal(*window), QString::fromUtf8(check.shown));
+    const auto *line = control<QLabel>(*window, QStringLiteral("HeuresAnterieures"));
+    EXPECT_EQ(line->isHidden() ? QString() : line->text(), QString::fromUtf8(check.carriedLine));
+    EXPECT_TRUE(window->rect().contains(line->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heures, CarriedHoursTotals,
+    testing::Values(
+        CarriedCase{"StartBeforeTheirDate",
+                    {2006, 2, 1},
+                    {2006, 3, 31},
+                    0,
+                    "",
+                    "189 H 32",
+                    "Heures antérieures incluses : 170 h 30"},
+        CarriedCase{"StartOnTheirDateSolo",
+                    {2006, 2, 28},
+                    {2006, 3, 31},
+                    1,
+                    "",
+                    "168 H 22",
+                    "Heures antérieures incluses : 150 h 00"},
+        CarriedCase{"StartOnTheirDateDual",
+                    {2006, 2, 28},
+                    {2006, 3, 31},
+                    2,
+                    "",
+                    "21 H 10",
+                    "Heures antérieures incluses : 20 h 30"},
+        CarriedCase{"NoFlightInThePeriod",
+                    {2005, 1, 1},
+                    {2005, 12, 31},
+                    0,
+                    "",
+                    "170 H 30",
+                    "Heures antérieures incluses : 170 h 30"},
+        CarriedCase{"StartAfterTheirDate", {2006, 3, 1}, {2006, 3, 31}, 0, "", "2 H 22", ""},
+        CarriedCase{"OneTypeChosen", {2006, 2, 1}, {2006, 3, 31}, 0, "C172", "18 H 55", ""}),
+    [](const testing::TestParamInfo<CarriedCase> &info) { return std::string(info.param.name); });
 
 struct DurationCase
 {

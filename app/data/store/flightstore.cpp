@@ -5,6 +5,8 @@
 #include "data/sqlite/sqlitestatement.h"
 #include "data/sqlite/sqlitetransaction.h"
 #include "data/store/logbookconnection.h"
+#include "data/store/logbookschema.h"
+#include "data/store/schemadeclaration.h"
 
 #include <algorithm>
 #include <QDate>
@@ -37,6 +39,19 @@ QVariantList aircraftValues(const AircraftRecord &aircraft)
 AircraftRecord aircraftFrom(const QVariantList &row, int first)
 {
     return AircraftRecord{row[first], row[first + 1], row[first + 2]};
+}
+
+const QString carriedHoursTable = QString::fromUtf8(LogbookSchema::carriedHoursTable);
+
+// Minutes the carried hours' table accepts: a whole number in their bounds.
+std::optional<qint64> carriedMinutes(const QVariant &stored)
+{
+    if (stored.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    const qint64 minutes = stored.toLongLong();
+    if (minutes < 0 || minutes > CarriedHours::largestMinutes)
+        return std::nullopt;
+    return minutes;
 }
 
 QVariant storedDate(const QVariant &stored)
@@ -352,6 +367,46 @@ bool FlightStore::removeFlight(qint64 num)
     return true;
 }
 
+std::optional<CarriedHours> FlightStore::carriedHours() const
+{
+    if (mCarriedHours)
+        return *mCarriedHours;
+    std::optional<CarriedHours> read;
+    const bool made = firstRow(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' "
+                                              "AND name = ?"),
+                               {carriedHoursTable})
+                          .has_value();
+    const auto row = made ? firstRow(QStringLiteral("SELECT Solo, Double, Arretees_Au FROM %1 "
+                                                    "WHERE Num = 1")
+                                         .arg(carriedHoursTable),
+                                     {})
+                          : std::nullopt;
+    if (row) {
+        const auto solo = carriedMinutes(row->at(0));
+        const auto dual = carriedMinutes(row->at(1));
+        const QDate date = QDate::fromString(row->at(2).toString(), Qt::ISODate);
+        // The table's checks keep anything else out, unless a program bypassed them.
+        if (solo && dual && date.isValid())
+            read = CarriedHours{*solo, *dual, date};
+    }
+    mCarriedHours = read;
+    return read;
+}
+
+void FlightStore::setCarriedHours(const CarriedHours &hours)
+{
+    inTransaction([&] {
+        LogbookSchema::declaration().createOptional(mConnection->file(), carriedHoursTable);
+        SqliteStatement(mConnection->file(),
+                        QStringLiteral("INSERT OR REPLACE INTO %1 (Num, Solo, Double, Arretees_Au) "
+                                       "VALUES (1, ?, ?, ?)")
+                            .arg(carriedHoursTable))
+            .run({hours.soloMinutes, hours.dualMinutes, hours.countedUpTo});
+    });
+    mCarriedHours = hours;
+    announce([&] { emit carriedHoursChanged(); });
+}
+
 void FlightStore::replaceContents(const QString &sourcePath)
 {
     mConnection->checkSameFile();
@@ -362,6 +417,7 @@ void FlightStore::replaceContents(const QString &sourcePath)
                                       LogbookConnection::busyTimeoutMs);
     }
     mTotal.reset();
+    mCarriedHours.reset();
     announce([&] { emit everythingChanged(); });
 }
 

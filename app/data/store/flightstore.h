@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/store/aircraftrecord.h"
+#include "data/store/carriedhours.h"
 #include "data/store/flightkey.h"
 #include "data/store/flightrecord.h"
 #include "data/store/flightrows.h"
@@ -110,6 +111,12 @@ public:
     // one write transaction: a failure leaves it as it was.
     void replaceContents(const QString &sourcePath);
 
+    // The hours brought from earlier logbooks; none until the pilot has typed them, nor when the
+    // logbook holds them in a form no window could show. Read once, then kept.
+    std::optional<CarriedHours> carriedHours() const;
+    // Keeps them in the logbook, making their table the first time, and announces them.
+    void setCarriedHours(const CarriedHours &hours);
+
     bool hasAircraft() const;
     // The registrations in stored order; a Null registration is an empty text.
     QStringList registrations() const;
@@ -130,6 +137,7 @@ signals:
     void flightRemoved(qint64 num);
     // After a bulk add or a restore: whoever shows flights reads them again.
     void everythingChanged();
+    void carriedHoursChanged();
 
 private:
     struct Written
@@ -155,4 +163,5 @@ private:
 
     std::unique_ptr<LogbookConnection> mConnection;
     mutable std::optional<LogbookTotal> mTotal;
+    mutable std::optional<std::optional<CarriedHours>> mCarriedHours;
 };

@@ -22,7 +22,19 @@ struct OwnTable
 inline constexpr OwnTable ownTables[] = {
     {"Tbl_Vols"},
     {"Tbl_Avions"},
+    // The hours brought from earlier logbooks: one row, made when the pilot first types them.
+    {"Tbl_Heures_Anterieures",
+     "CREATE TABLE IF NOT EXISTS Tbl_Heures_Anterieures (\n"
+     "    Num INTEGER PRIMARY KEY CHECK (Num = 1),\n"
+     "    Solo INTEGER NOT NULL CHECK (typeof(Solo) = 'integer' AND Solo BETWEEN 0 AND 5999999),\n"
+     "    Double INTEGER NOT NULL\n"
+     "        CHECK (typeof(Double) = 'integer' AND Double BETWEEN 0 AND 5999999),\n"
+     "    Arretees_Au DATE NOT NULL CHECK (Arretees_Au IS date(Arretees_Au))\n"
+     ")"},
 };
+
+// The table of the hours carried from earlier logbooks.
+inline constexpr const char *carriedHoursTable = "Tbl_Heures_Anterieures";
 
 // Our schema file and our tables, as the engine keeps them.
 const SchemaDeclaration &declaration();
