@@ -1,33 +1,23 @@
 #include "logbook/csvimportprogress.h"
 
+#include "widgets/cancellableprogress.h"
+
 #include <memory>
 #include <QCoreApplication>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
 namespace {
 constexpr int refreshMs = 100;
-constexpr int shownAfterMs = 400;
 } // namespace
 
 CsvImportProgress::CsvImportProgress(QWidget *parent, const QString &title)
-    : mDialog(new QProgressDialog(parent))
+    : mDialog(newCancellableProgress(parent, title, QStringLiteral("ImportEnCours"),
+                                     QStringLiteral("AnnulerImport"), 420))
 {
-    mDialog->setObjectName(QStringLiteral("ImportEnCours"));
-    mDialog->setWindowTitle(title);
-    mDialog->setWindowModality(Qt::WindowModal);
     mDialog->setRange(0, 1000);
-    mDialog->setMinimumDuration(shownAfterMs);
-    mDialog->setAutoClose(false);
-    mDialog->setAutoReset(false);
-    auto *cancel = new QPushButton(QStringLiteral("Annuler"), mDialog);
-    cancel->setObjectName(QStringLiteral("AnnulerImport"));
-    mDialog->setCancelButton(cancel);
-    mDialog->setMinimumWidth(420);
     connect(mDialog, &QProgressDialog::canceled, this, [this] { mCancelled = true; });
-    mDialog->reset(); // nothing shows before a step begins
 }
 
 CsvImportProgress::~CsvImportProgress()
@@ -61,7 +51,8 @@ bool CsvImportProgress::runInBackground(const QString &label,
     connect(worker.get(), &QThread::finished, this, [] {});
     worker->start();
     while (!worker->isFinished())
-        QCoreApplication::processEvents(events() | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(eventsBetweenPieces(*mDialog) |
+                                        QEventLoop::WaitForMoreEvents);
     worker->wait();
     worker.reset();
     mDialog->hide();
@@ -76,13 +67,6 @@ bool CsvImportProgress::step(const QString &label, qint64 done, qint64 total)
         mDialog->setValue(0); // shown only if the step lasts
     }
     mDialog->setValue(permille(done, total));
-    QCoreApplication::processEvents(events());
+    QCoreApplication::processEvents(eventsBetweenPieces(*mDialog));
     return !mCancelled;
-}
-
-// Until the window shows, and with it its modality, the user's keys and clicks wait: they must
-// not reach the logbook in the middle of the import.
-QEventLoop::ProcessEventsFlags CsvImportProgress::events() const
-{
-    return mDialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }

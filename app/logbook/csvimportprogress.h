@@ -34,7 +34,6 @@ public:
 
 private:
     static int permille(qint64 done, qint64 total);
-    QEventLoop::ProcessEventsFlags events() const;
 
     QProgressDialog *mDialog;
     std::atomic_bool mCancelled = false;

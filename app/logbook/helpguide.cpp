@@ -28,7 +28,21 @@ pour tous. <b>Graphique Excel</b> écrit un classeur des heures par année dans 
 l’ouvre dans votre tableur. Le bouton <b>Calcul d’heures</b> additionne des heures et des
 minutes, pour reporter les totaux d’une page de carnet à l’autre.</p>
 
-<h3>5. Les sauvegardes</h3>
+<h3>5. À côté du carnet papier</h3>
+<p><b>Edition › Rechercher…</b> (<b>Ctrl+F</b>) ne montre que les vols où chaque mot tapé se
+trouve (avion, type, société, commentaires, sans souci des majuscules ni des accents) ou dont
+la date tombe dans l’année, le mois ou le jour tapé (<b>2021</b>, <b>03/2021</b>,
+<b>05/03/2021</b>) ; la barre d’état en donne le nombre et les heures. <b>Échap</b> montre de
+nouveau tous les vols. Un clic sur le numéro d’un vol puis <b>Maj</b>+clic sur celui d’un autre
+choisit les vols entre les deux et en donne le total ; <b>Ctrl+C</b> les copie pour un
+tableur.</p>
+<p><b>Fichier › Heures antérieures…</b> garde les heures reportées de vos carnets précédents ;
+<b>Imprimer…</b> (<b>Ctrl+P</b>) et <b>Exporter en PDF…</b> donnent les vols en pages de carnet,
+avec le total de la page, le report des pages précédentes et le total à ce jour.
+<b>Edition › Vérifier le carnet…</b> liste les vols qui fausseraient un total (vol autre que S
+ou D, avion absent du registre, type vide, durée douteuse, date impossible, vol en double).</p>
+
+<h3>6. Les sauvegardes</h3>
 <p>À chaque démarrage, quand le carnet a changé, Tarvelin en fait une copie dans le dossier
 <b>Sauvegardes</b> à côté du carnet. Chaque copie est vérifiée ; les 10 plus récentes sont
 gardées, ainsi que la plus récente de chacun des 12 derniers mois.</p>
@@ -39,7 +53,7 @@ dans Sauvegardes, puis le remplace. <b>Exporter les vols…</b> et <b>Importer d
 <p>L’emplacement du carnet et de ses sauvegardes est donné dans <b>? › À propos de
 Tarvelin</b>.</p>
 
-<h3>6. Au clavier</h3>
+<h3>7. Au clavier</h3>
 <p><b>Ctrl+N</b> ajoute un vol, <b>Ctrl+Q</b> quitte, <b>F1</b> ouvre cette aide ; les menus
 s’ouvrent avec <b>Alt</b> et la lettre soulignée (<b>Alt+O</b> pour le menu <b>Outils</b>, qui
 reprend les boutons de la barre d’outils). Dans la grille, les flèches mènent à la case

@@ -25,7 +25,6 @@ public:
 
 private:
     bool step(int pagesDone, int pageCount);
-    QEventLoop::ProcessEventsFlags events() const;
 
     QProgressDialog *mDialog;
     bool mCancelled = false;

@@ -102,8 +102,9 @@ TEST_F(LogbookHelpTest, TheGuideOpensOnceAndWalksFromAircraftToBackups)
     ASSERT_NE(guide, nullptr);
     const QString text = guide->findChild<QTextBrowser *>("txtGuide")->toPlainText();
     qsizetype previous = -1;
-    for (const char *subject : {"D’abord les avions", "Puis les vols", "Choisir un vol",
-                                "Les totaux et le graphique", "Les sauvegardes", "Au clavier"}) {
+    for (const char *subject :
+         {"D’abord les avions", "Puis les vols", "Choisir un vol", "Les totaux et le graphique",
+          "À côté du carnet papier", "Les sauvegardes", "Au clavier"}) {
         const qsizetype at = text.indexOf(QString::fromUtf8(subject));
         EXPECT_GT(at, previous) << subject;
         previous = at;
