@@ -481,10 +481,18 @@ TEST_F(FlightCsvTest, OwnExportImportedAgainAddsNothing)
     EXPECT_EQ(folder.rows("SELECT count(*) FROM Tbl_Vols"), QVector<QVariantList>{{3}});
 }
 
-// The process's peak memory from its making on, read where the kernel keeps it.
+// The process's peak memory from its making on, read where the kernel keeps it. Under
+// AddressSanitizer freed memory waits in the sanitizer's quarantine instead of being used
+// again, so the peak then tells of the sanitizer, not of the code measured.
 class PeakMemory
 {
 public:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool measurable = false;
+#else
+    static constexpr bool measurable = true;
+#endif
+
     PeakMemory()
     {
         QFile clear("/proc/self/clear_refs");
@@ -494,7 +502,10 @@ public:
         mBase = statusKb("VmRSS");
     }
 
-    qint64 grownBytes() const { return (statusKb("VmHWM") - mBase) * 1024; }
+    qint64 grownBytes() const
+    {
+        return (statusKb("VmHWM") - mBase) * 1024;
+    }
 
 private:
     static qint64 statusKb(const QByteArray &field)
@@ -573,8 +584,9 @@ TEST_F(FlightCsvTest, ImportTakesAFewTimesTheFilesSizeInMemoryWhateverTheFileHol
         EXPECT_EQ(read.preview.rejectedCount, c.rejected);
         EXPECT_EQ(TempProgramFolder::rowsOf(logbook, "SELECT count(*) FROM Tbl_Vols"),
                   QVector<QVariantList>{{c.flights}});
-        EXPECT_LT(grown, 3 * file.size())
-            << grown / (1 << 20) << " MB for a file of " << file.size() / (1 << 20) << " MB";
+        if (PeakMemory::measurable)
+            EXPECT_LT(grown, 3 * file.size())
+                << grown / (1 << 20) << " MB for a file of " << file.size() / (1 << 20) << " MB";
     }
 }
 } // namespace
