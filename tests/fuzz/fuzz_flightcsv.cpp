@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     FlightCsvReading reading;
-    const std::optional<FlightCsvReader::Preview> preview = FlightCsvReader::preview(bytes, reading);
+    const std::optional<FlightCsvReader::Preview> preview =
+        FlightCsvReader::preview(bytes, reading);
     CHECK(preview.has_value());
     CHECK(preview->flights >= 0 && preview->rejectedCount >= 0 && preview->doubles >= 0);
     CHECK(preview->rejected.size() <= FlightCsvReader::shownRejected);
