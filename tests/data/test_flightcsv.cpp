@@ -584,9 +584,10 @@ TEST_F(FlightCsvTest, ImportTakesAFewTimesTheFilesSizeInMemoryWhateverTheFileHol
         EXPECT_EQ(read.preview.rejectedCount, c.rejected);
         EXPECT_EQ(TempProgramFolder::rowsOf(logbook, "SELECT count(*) FROM Tbl_Vols"),
                   QVector<QVariantList>{{c.flights}});
-        if (PeakMemory::measurable)
+        if (PeakMemory::measurable) {
             EXPECT_LT(grown, 3 * file.size())
                 << grown / (1 << 20) << " MB for a file of " << file.size() / (1 << 20) << " MB";
+        }
     }
 }
 } // namespace
