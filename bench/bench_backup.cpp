@@ -1,5 +1,6 @@
 // The start-up backup at 100,000 flights: how long the logbook window takes to appear and a
 // flight takes to save, alone and while the backup copies the logbook in the background.
+#include "benchmarkmain.h"
 #include "data/safety/startupbackup.h"
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
@@ -101,11 +102,5 @@ BENCHMARK(startupBackupBesideTheWindow)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // whole check as "Vérifier le carnet…" runs it, the logbook's keys as the import reads them,
 // and the logbook's own export previewed against them (every flight a double).
 #include "benchlogbooks.h"
+#include "benchmarkmain.h"
 #include "data/exchange/flightcsvreader.h"
 #include "data/exchange/flightcsvwriter.h"
 #include "data/store/flightstore.h"
@@ -66,9 +67,5 @@ BENCHMARK(previewOwnExportAgainstLogbook)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The CSV import of a whole career: 1,000,000 flights exported by the program, then read,
 // previewed and added to an empty logbook, with the peak memory the import took beside the
 // file's size.
+#include "benchmarkmain.h"
 #include "data/exchange/flightcsvimport.h"
 #include "data/exchange/flightcsvreader.h"
 #include "data/exchange/flightcsvwriter.h"
@@ -90,9 +91,5 @@ BENCHMARK(importCareer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // loop over the same ordered statement and the sqlite3 shell.
 #include "app/tarvelinwindows.h"
 #include "benchlogbooks.h"
+#include "benchmarkmain.h"
 #include "data/store/flightstore.h"
 #include "logbook/zivada.h"
 #include "plainsqliteloop.h"
@@ -295,14 +296,10 @@ void registerFor(LogbookShape shape, int flights)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const int flights : {BenchLogbooks::flights, BenchLogbooks::manyFlights}) {
-        registerFor(LogbookShape::DateOrder, flights);
-        registerFor(LogbookShape::RandomOrder, flights);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, [] {
+        for (const int flights : {BenchLogbooks::flights, BenchLogbooks::manyFlights}) {
+            registerFor(LogbookShape::DateOrder, flights);
+            registerFor(LogbookShape::RandomOrder, flights);
+        }
+    });
 }

@@ -1,6 +1,7 @@
 // The logbook's pages written into a PDF file at 1,000 and 100,000 flights, 20 a page, read
 // through the store a page at a time, with hours carried from earlier logbooks.
 #include "benchlogbooks.h"
+#include "benchmarkmain.h"
 #include "data/store/flightstore.h"
 #include "printing/logbookpdf.h"
 #include "printing/logbookprint.h"
@@ -38,10 +39,5 @@ BENCHMARK(pdfOfEveryFlight)->Arg(1000)->Arg(BenchLogbooks::flights)->Unit(benchm
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 // thread, the start-up backup included), then the totals window, "Calculer" and the peak
 // memory. The start-up backup of an unchanged logbook is measured on its own.
 #include "benchlogbooks.h"
+#include "benchmarkmain.h"
 #include "data/safety/backupmanager.h"
 #include "plainsqliteloop.h"
 
@@ -163,24 +164,20 @@ void registerFor(int flights, LogbookShape shape)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("emptyTableStart", emptyTableStart)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(5);
-    // The program's own share of memory is what a logbook adds to an empty one.
-    benchmark::RegisterBenchmark("startToGrid/empty_logbook", startToGrid, 0,
-                                 LogbookShape::DateOrder)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(5);
-    for (const int flights : {BenchLogbooks::flights, BenchLogbooks::manyFlights}) {
-        registerFor(flights, LogbookShape::DateOrder);
-        registerFor(flights, LogbookShape::RandomOrder);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, [] {
+        benchmark::RegisterBenchmark("emptyTableStart", emptyTableStart)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        // The program's own share of memory is what a logbook adds to an empty one.
+        benchmark::RegisterBenchmark("startToGrid/empty_logbook", startToGrid, 0,
+                                     LogbookShape::DateOrder)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        for (const int flights : {BenchLogbooks::flights, BenchLogbooks::manyFlights}) {
+            registerFor(flights, LogbookShape::DateOrder);
+            registerFor(flights, LogbookShape::RandomOrder);
+        }
+    });
 }

@@ -2,6 +2,7 @@
 // order: "Calculer" over the whole period against the plain SQLite loop and the sqlite3 shell
 // on the same period statement, and the yearly chart workbook for 40 years.
 #include "benchlogbooks.h"
+#include "benchmarkmain.h"
 #include "data/store/flightstore.h"
 #include "plainsqliteloop.h"
 #include "shell/clock.h"
@@ -117,12 +118,8 @@ void registerFor(LogbookShape shape)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerFor(LogbookShape::DateOrder);
-    registerFor(LogbookShape::RandomOrder);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, [] {
+        registerFor(LogbookShape::DateOrder);
+        registerFor(LogbookShape::RandomOrder);
+    });
 }
