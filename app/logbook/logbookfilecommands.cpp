@@ -12,6 +12,7 @@
 #include "logbook/csvimportdialog.h"
 #include "logbook/csvimportprogress.h"
 #include "logbook/csvlayoutmemory.h"
+#include "logbook/menucommands.h"
 #include "logbook/zivada.h"
 #include "shell/clock.h"
 #include "shell/filechooser.h"
@@ -66,17 +67,13 @@ LogbookFileCommands::LogbookFileCommands(Zivada &logbook, FlightStore &store)
     , mLogbook(logbook)
     , mStore(store)
 {
-    const std::pair<const char *, void (LogbookFileCommands::*)()> commands[] = {
-        {"MNU_Sauvegarder", &LogbookFileCommands::saveLogbook},
-        {"MNU_Restaurer", &LogbookFileCommands::restoreBackup},
-        {"MNU_Exporter", &LogbookFileCommands::exportFlights},
-        {"MNU_Importer", &LogbookFileCommands::importFlights},
-    };
-    for (const auto &[name, command] : commands) {
-        auto *action = logbook.findChild<QAction *>(QString::fromLatin1(name));
-        Q_ASSERT(action);
-        connect(action, &QAction::triggered, this, command);
-    }
+    connectMenuCommands(logbook, this,
+                        {
+                            {"MNU_Sauvegarder", &LogbookFileCommands::saveLogbook},
+                            {"MNU_Restaurer", &LogbookFileCommands::restoreBackup},
+                            {"MNU_Exporter", &LogbookFileCommands::exportFlights},
+                            {"MNU_Importer", &LogbookFileCommands::importFlights},
+                        });
 }
 
 QString LogbookFileCommands::runRetrying(const std::function<void()> &work)

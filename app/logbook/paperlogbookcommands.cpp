@@ -4,6 +4,7 @@
 #include "data/store/flightstore.h"
 #include "logbook/flighttablemodel.h"
 #include "logbook/heuresanterieures.h"
+#include "logbook/menucommands.h"
 #include "logbook/zivada.h"
 #include "printing/logbookpdf.h"
 #include "printing/logbookprintpreview.h"
@@ -37,16 +38,12 @@ PaperLogbookCommands::PaperLogbookCommands(Zivada &logbook, FlightStore &store)
     , mLogbook(logbook)
     , mStore(store)
 {
-    const std::pair<const char *, void (PaperLogbookCommands::*)()> commands[] = {
-        {"MNU_HeuresAnterieures", &PaperLogbookCommands::editCarriedHours},
-        {"MNU_Imprimer", &PaperLogbookCommands::printPages},
-        {"MNU_ExporterPdf", &PaperLogbookCommands::exportPdf},
-    };
-    for (const auto &[name, command] : commands) {
-        auto *action = logbook.findChild<QAction *>(QString::fromLatin1(name));
-        Q_ASSERT(action);
-        connect(action, &QAction::triggered, this, command);
-    }
+    connectMenuCommands(logbook, this,
+                        {
+                            {"MNU_HeuresAnterieures", &PaperLogbookCommands::editCarriedHours},
+                            {"MNU_Imprimer", &PaperLogbookCommands::printPages},
+                            {"MNU_ExporterPdf", &PaperLogbookCommands::exportPdf},
+                        });
 }
 
 void PaperLogbookCommands::editCarriedHours()
