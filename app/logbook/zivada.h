@@ -31,7 +31,6 @@ public:
 
     bool gridHoldsFlights() const;
     QTableView *grid() const { return ui.MSFlexGrid1; }
-    FlightSearchBar *searchBar() const { return mSearchBar; }
     const FlightTableModel &flights() const { return *mModel; }
 
     // The menu and toolbar commands, by the index of their item or button.
