@@ -143,12 +143,13 @@ bool CalcEngine::keyUp(Key key, int index, int button, QString &display)
 void CalcEngine::number(int digit, QString &display)
 {
     const QChar digitChar(u'0' + digit);
-    // A digit cannot extend an exponent form: it starts a new number.
+    // A digit cannot extend an exponent form, nor a result in an output format whose number is
+    // written as one ("$100,000,000,000,000,000,000.00" is "1E+20"): it starts a new number.
+    toPlainEntry(display);
     if (mLastInput != LastInput::Nums || mNumberText.isExponentForm(display)) {
         display = mNumberText.emptyEntry();
         mDecimalEntry = false;
     }
-    toPlainEntry(display);
     if (mDecimalEntry)
         display += digitChar;
     else
