@@ -191,6 +191,8 @@ void CalcEngine::decimalPoint(QString &display)
         display = mNumberText.clearedDisplay();
     else
         toPlainEntry(display);
+    // A result shown after an operator has no separator ("-6"): the decimals go behind one.
+    mNumberText.appendSeparator(display);
     mDecimalEntry = true;
     mLastInput = LastInput::Nums;
 }
