@@ -151,7 +151,7 @@ void CalcEngine::number(int digit, QString &display)
         mDecimalEntry = false;
     }
     if (mDecimalEntry)
-        display += digitChar;
+        enterDecimalDigit(digitChar, display);
     else
         enterIntegerDigit(digitChar, display);
     if (mLastInput == LastInput::Neg)
@@ -183,14 +183,27 @@ void CalcEngine::enterIntegerDigit(QChar digit, QString &display) const
     display += mDecimalSep;
 }
 
+// Decimals are taken while the entry still reads as a number: below the smallest number a
+// double holds ("0,000…02" with 330 zeros) the digit goes.
+void CalcEngine::enterDecimalDigit(QChar digit, QString &display) const
+{
+    display += digit;
+    if (!mNumberText.readsAsNumber(display))
+        display.chop(1);
+}
+
 void CalcEngine::decimalPoint(QString &display)
 {
-    if (mLastInput == LastInput::Neg)
+    if (mLastInput == LastInput::Neg) {
         display = mNumberText.negativeClearedDisplay();
-    else if (mLastInput != LastInput::Nums)
+    } else if (mLastInput != LastInput::Nums || mNewEntry) {
+        // A number the next digit would replace (the one the calculator opened on, a result of
+        // %, √ or 1/x) is replaced at the point too: ",5" gives 0,5, not 5.
         display = mNumberText.clearedDisplay();
-    else
+        mNewEntry = false;
+    } else {
         toPlainEntry(display);
+    }
     // A result shown after an operator has no separator ("-6"): the decimals go behind one.
     mNumberText.appendSeparator(display);
     mDecimalEntry = true;

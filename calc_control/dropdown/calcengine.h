@@ -80,6 +80,7 @@ public:
 private:
     void number(int digit, QString &display);
     void enterIntegerDigit(QChar digit, QString &display) const;
+    void enterDecimalDigit(QChar digit, QString &display) const;
     void decimalPoint(QString &display);
     void changeSign(QString &display);
     void back(QString &display) const;

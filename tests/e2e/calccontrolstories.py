@@ -122,6 +122,14 @@ class CalcControlStories:
         driver.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
         self.no_calculator(app, "a click outside")
         self.shows(app, box, "7" + sep, "closing on the message")
+
+        # The point begins a new number over the one the calculator opened on: ",5" is 0,5.
+        drop.click()
+        self.calculator(app)
+        app.type(f"{sep}5")
+        app.key("Return")
+        self.no_calculator(app, "Enter after ,5")
+        self.shows(app, box, f"0{sep}5", "typing ,5 in the calculator")
         app.no_box()
 
 

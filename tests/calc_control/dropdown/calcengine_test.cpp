@@ -208,6 +208,13 @@ const KeyRow keyRows[] = {
     {"decimal_digits_go_behind_separator", "fr_FR", "0,", "1 2 . 3 4", calcOFNormal, "12,34",
      {.decimalEntry = true}},
     {"decimal_point_twice_keeps_one_separator", "fr_FR", "0,", "1 . . 5", calcOFNormal, "1,5"},
+    {"decimal_point_on_opening_number_starts_zero", "fr_FR", "0,", ". 5", calcOFNormal, "0,5",
+     {.decimalEntry = true, .newEntry = false}},
+    {"en_decimal_point_on_opening_number_starts_zero", "en_US", "12.", ". 5", calcOFNormal,
+     "0.5"},
+    {"decimal_point_after_clear_starts_zero", "fr_FR", "12,", "C . 5", calcOFNormal, "0,5"},
+    {"decimal_point_after_reciprocal_starts_zero", "fr_FR", "0,", "4 1/x . 5", calcOFNormal,
+     "0,5"},
     {"decimal_point_after_operator_starts_zero", "fr_FR", "0,", "5 + . 5 =", calcOFNormal,
      "5,5", {.closes = true}},
     {"integer_entry_stops_at_fifteen_digits", "fr_FR", "0,",
@@ -389,6 +396,18 @@ TEST(CalcEngine, newInstanceStartsEmpty)
     EXPECT_EQ(engine.memory(), std::nullopt);
     EXPECT_EQ(engine.lastInput(), LastInput::None);
     EXPECT_FALSE(engine.isLoaded());
+}
+
+TEST(CalcEngine, decimalsStopBelowTheSmallestNumber)
+{
+    const LocaleGuard locale("fr_FR");
+    CalcEngine engine;
+    QString display = engine.numberText().clearedDisplay();
+    const QByteArray keys = "C . " + QByteArray("0 ").repeated(330) + "2";
+    press(engine, keys.constData(), display);
+    EXPECT_EQ(display, "0," + QString(330, u'0'));
+    press(engine, "0 0 1", display);
+    EXPECT_TRUE(engine.numberText().readsAsNumber(display));
 }
 
 TEST(CalcEngine, separatorAndMessageAreTakenAtCreation)
