@@ -46,11 +46,6 @@ void inform(const QString &text)
     MessageBox::show(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
-void warn(const QString &text)
-{
-    MessageBox::show(text, MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
 // The store's engine errors as the file commands tell them.
 void asLogbookFileError(const std::function<void()> &work)
 {
@@ -101,7 +96,7 @@ void LogbookFileCommands::saveLogbook()
     if (problem.isEmpty())
         inform(QStringLiteral("Le carnet a été sauvegardé dans « %1 ».").arg(shownPath(target)));
     else
-        warn(QStringLiteral("Le carnet n'a pas été sauvegardé.\n") + problem);
+        MessageBox::warn(QStringLiteral("Le carnet n'a pas été sauvegardé.\n") + problem);
 }
 
 void LogbookFileCommands::restoreBackup()
@@ -117,7 +112,7 @@ void LogbookFileCommands::restoreBackup()
     try {
         manager.checkRestorable(chosen);
     } catch (const LogbookFileError &error) {
-        warn(QStringLiteral("Rien n'a été restauré.\n") + error.message());
+        MessageBox::warn(QStringLiteral("Rien n'a été restauré.\n") + error.message());
         return;
     }
     const MsgAnswer answer = MessageBox::show(
@@ -136,7 +131,7 @@ void LogbookFileCommands::restoreBackup()
                               "« %1 ».")
                    .arg(shownPath(kept)));
     else
-        warn(QStringLiteral("Rien n'a été restauré.\n") + problem);
+        MessageBox::warn(QStringLiteral("Rien n'a été restauré.\n") + problem);
 }
 
 void LogbookFileCommands::exportFlights()
@@ -156,7 +151,7 @@ void LogbookFileCommands::exportFlights()
                            QStringLiteral("vols ont été exportés")) +
                QStringLiteral(" dans « %1 ».").arg(shownPath(target)));
     else
-        warn(QStringLiteral("Les vols n'ont pas été exportés.\n") + problem);
+        MessageBox::warn(QStringLiteral("Les vols n'ont pas été exportés.\n") + problem);
 }
 
 void LogbookFileCommands::importFlights()
@@ -193,7 +188,7 @@ void LogbookFileCommands::importFlights()
     if (cancelled)
         return;
     if (!problem.isEmpty()) {
-        warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
+        MessageBox::warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
         return;
     }
     inform(frenchCount(expected, QStringLiteral("vol a été ajouté"),
@@ -228,7 +223,7 @@ LogbookFileCommands::readForImport(CsvImportProgress &progress, const QString &c
     if (preview && problem.isEmpty())
         problem = preview->problem;
     if (!preview || !problem.isEmpty()) {
-        warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
+        MessageBox::warn(QStringLiteral("Aucun vol n'a été importé.\n") + problem);
         return std::nullopt;
     }
     read.bytes = std::move(*bytes);

@@ -27,10 +27,6 @@ const QString pdfFilter = QStringLiteral("Documents PDF (*.pdf);;Tous les fichie
 const QString notPrinted = QStringLiteral("Les pages n'ont pas été imprimées.\n");
 const QString notWritten = QStringLiteral("Le PDF n'a pas été écrit.\n");
 
-void warn(const QString &text)
-{
-    MessageBox::show(text, MsgButtons::Ok, MsgIcon::Exclamation);
-}
 } // namespace
 
 PaperLogbookCommands::PaperLogbookCommands(Zivada &logbook, FlightStore &store)
@@ -73,7 +69,7 @@ void PaperLogbookCommands::paintPreview(LogbookPrintPreview &preview, QPrinter &
     PrintProgress progress(&preview, QStringLiteral("Imprimer"));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        warn(notPrinted + QStringLiteral("L'imprimante n'a pas pu être utilisée."));
+        MessageBox::warn(notPrinted + QStringLiteral("L'imprimante n'a pas pu être utilisée."));
         return;
     }
     // The preview keeps the pages drawn before "Annuler"; a printer is sent none of them.
@@ -82,7 +78,7 @@ void PaperLogbookCommands::paintPreview(LogbookPrintPreview &preview, QPrinter &
     try {
         whole = pages.paint(painter, printer, progress.report());
     } catch (const EngineError &error) {
-        warn(notPrinted + error.text());
+        MessageBox::warn(notPrinted + error.text());
     }
     if (!whole && !previewing)
         printer.abort();
@@ -115,7 +111,7 @@ void PaperLogbookCommands::exportPdf()
                          MsgButtons::Ok, MsgIcon::Information);
         break;
     case LogbookPdf::Outcome::Failed:
-        warn(notWritten + result.problem);
+        MessageBox::warn(notWritten + result.problem);
         break;
     case LogbookPdf::Outcome::Stopped:
         break;

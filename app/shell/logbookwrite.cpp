@@ -14,8 +14,7 @@ bool LogbookWrite::run(const QString &logbookPath, const std::function<void()> &
             return true;
         } catch (const EngineError &error) {
             if (error.isFileReplaced()) {
-                MessageBox::show(replacedMessage(logbookPath), MsgButtons::Ok,
-                                 MsgIcon::Exclamation);
+                MessageBox::warn(replacedMessage(logbookPath));
                 return false;
             }
             if (!error.isBusy())

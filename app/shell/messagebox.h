@@ -24,6 +24,8 @@ public:
 
     static MsgAnswer show(const QString &prompt, MsgButtons buttons = MsgButtons::Ok,
                           MsgIcon icon = MsgIcon::None, const QString &title = QString());
+    // A failure the user can only take note of: "OK" and the exclamation icon.
+    static void warn(const QString &prompt) { show(prompt, MsgButtons::Ok, MsgIcon::Exclamation); }
     static void setHook(Hook hook);
 
     static QString applicationTitle() { return QStringLiteral("Tarvelin"); }
