@@ -3,6 +3,7 @@
 #include "data/exchange/flightcsv.h"
 #include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
+#include "data/store/storeddate.h"
 
 #include <algorithm>
 #include <QColor>
@@ -333,8 +334,8 @@ QVariant FlightTableModel::shownValue(const FlightRows &rows, int row, int colum
 {
     const QVariant value = rows.value(row, column);
     if (mColumns.isDateColumn(column) && value.typeId() == QMetaType::QString) {
-        if (const QDate date = QDate::fromString(value.toString(), Qt::ISODate); date.isValid())
-            return date.toString(QStringLiteral("dd/MM/yyyy"));
+        if (const QString shown = StoredDate::shown(value); !shown.isEmpty())
+            return shown;
     }
     return value;
 }

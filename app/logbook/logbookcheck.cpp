@@ -2,28 +2,16 @@
 
 #include "data/store/flightkey.h"
 #include "data/store/flightstore.h"
+#include "data/store/storeddate.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 
 namespace {
-const QString &shownDateFormat()
-{
-    static const QString format = QStringLiteral("dd/MM/yyyy");
-    return format;
-}
-
 QString trimmedText(const QVariant &value)
 {
     return value.toString().trimmed();
-}
-
-QDate storedDate(const QVariant &date)
-{
-    return date.typeId() == QMetaType::QString
-               ? QDate::fromString(date.toString(), Qt::ISODate)
-               : (date.typeId() == QMetaType::QDate ? date.toDate() : QDate());
 }
 
 QString minutesText(qint64 minutes)
@@ -70,7 +58,7 @@ QString dateProblem(const QVariant &date, const QDate &today)
 {
     if (trimmedText(date).isEmpty())
         return QStringLiteral("pas de date");
-    const QDate read = storedDate(date);
+    const QDate read = StoredDate::read(date);
     if (!read.isValid())
         return QStringLiteral("date illisible « %1 »").arg(date.toString());
     if (read > today)
@@ -80,8 +68,8 @@ QString dateProblem(const QVariant &date, const QDate &today)
 
 QString shownDate(const QVariant &date)
 {
-    const QDate read = storedDate(date);
-    return read.isValid() ? read.toString(shownDateFormat()) : date.toString();
+    const QString shown = StoredDate::shown(date);
+    return shown.isEmpty() ? date.toString() : shown;
 }
 
 QSet<QString> registeredAircraft(const FlightStore &store)

@@ -2,6 +2,7 @@
 
 #include "data/sqlite/engineerror.h"
 #include "data/store/flightstore.h"
+#include "data/store/storeddate.h"
 #include "logbook/abouttarvelin.h"
 #include "logbook/flightsearchbar.h"
 #include "logbook/flighttablemodel.h"
@@ -104,7 +105,7 @@ Zivada::Zivada(FlightStore &store, ChildWindows &children, QWidget *parent)
     buildMenus();
     buildToolbar();
 
-    auto *today = new QLabel(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    auto *today = new QLabel(Clock::today().toString(StoredDate::shownFormat));
     today->setObjectName(QStringLiteral("StatusBarPanel1"));
     today->setMinimumWidth(1764 / twipsPerPixel);
     ui.StatusBar->addWidget(today);

@@ -1,10 +1,10 @@
 #include "printing/printedflight.h"
 
 #include "data/store/flightrows.h"
+#include "data/store/storeddate.h"
 
 #include <cmath>
 #include <optional>
-#include <QDate>
 
 namespace {
 // A field as one line of text: a comment's line breaks and tabs become spaces.
@@ -20,11 +20,8 @@ QString oneLine(const QVariant &value)
 
 QString dateText(const QVariant &stored)
 {
-    if (stored.typeId() == QMetaType::QString) {
-        if (const QDate date = QDate::fromString(stored.toString(), Qt::ISODate); date.isValid())
-            return date.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    return oneLine(stored);
+    const QString shown = StoredDate::shown(stored);
+    return shown.isEmpty() ? oneLine(stored) : shown;
 }
 
 // A duration as the totals read it: a whole number, a real rounded, or a text holding a whole

@@ -594,9 +594,7 @@ public:
     bool isDouble(const FlightRecord &flight)
     {
         const FlightKey key = FlightKey::of(flight);
-        if (mKnown.contains(key))
-            return true;
-        if (mSeen.contains(key))
+        if (mKnown.contains(key) || mSeen.contains(key))
             return true;
         mSeen.insert(key);
         return false;

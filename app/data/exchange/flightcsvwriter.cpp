@@ -3,6 +3,7 @@
 #include "data/exchange/flightcsv.h"
 #include "data/store/flightstore.h"
 #include "data/store/logbookfileerror.h"
+#include "data/store/storeddate.h"
 
 #include <QDate>
 #include <QDir>
@@ -26,7 +27,7 @@ QString cell(Column column, const QVariant &value)
     if ((column == Num || column == Duree) && isInteger)
         return QString::number(value.toLongLong());
     if (column == Date) {
-        const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+        const QDate date = StoredDate::read(value);
         if (date.isValid())
             return date.toString(FlightCsv::dateFormat);
     }

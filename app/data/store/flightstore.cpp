@@ -7,6 +7,7 @@
 #include "data/store/logbookconnection.h"
 #include "data/store/logbookschema.h"
 #include "data/store/schemadeclaration.h"
+#include "data/store/storeddate.h"
 
 #include <algorithm>
 #include <QDate>
@@ -231,10 +232,7 @@ std::optional<QDate> FlightStore::firstFlightDate() const
     SqliteStatement select(mConnection->file(),
                            QStringLiteral("SELECT Date FROM Tbl_Vols ORDER BY Num"));
     while (select.step()) {
-        const QVariant stored = select.value(0);
-        if (stored.typeId() != QMetaType::QString)
-            continue;
-        if (const QDate date = QDate::fromString(stored.toString(), Qt::ISODate); date.isValid())
+        if (const QDate date = StoredDate::read(select.value(0)); date.isValid())
             return date;
     }
     return std::nullopt;
@@ -384,7 +382,7 @@ std::optional<CarriedHours> FlightStore::carriedHours() const
     if (row) {
         const auto solo = carriedMinutes(row->at(0));
         const auto dual = carriedMinutes(row->at(1));
-        const QDate date = QDate::fromString(row->at(2).toString(), Qt::ISODate);
+        const QDate date = StoredDate::read(row->at(2));
         // The table's checks keep anything else out, unless a program bypassed them.
         if (solo && dual && date.isValid())
             read = CarriedHours{*solo, *dual, date};
