@@ -24,17 +24,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
 const QString logbookFilter = QStringLiteral("Carnets (*.mdb);;Tous les fichiers (*)");
 const QString csvFilter = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 QString shownPath(const QString &path)
 {
@@ -83,9 +77,7 @@ QString LogbookFileCommands::runRetrying(const std::function<void()> &work)
 
 void LogbookFileCommands::saveLogbook()
 {
-    const QString suggested =
-        QDir(documentsFolder())
-            .filePath(QStringLiteral("Zivada %1.mdb").arg(Clock::today().toString(Qt::ISODate)));
+    const QString suggested = FileChooser::todaysFileInDocuments(QStringLiteral("Zivada %1.mdb"));
     const QString target = FileChooser::choose(&mLogbook, {FileRequest::Kind::Save,
                                                            QStringLiteral("Sauvegarder le carnet"),
                                                            suggested, logbookFilter});
@@ -103,7 +95,8 @@ void LogbookFileCommands::restoreBackup()
 {
     const BackupManager manager(mStore.path());
     const BackupFolder backups(manager.logbookPath());
-    const QString folder = QFileInfo(backups.path()).isDir() ? backups.path() : documentsFolder();
+    const QString folder =
+        QFileInfo(backups.path()).isDir() ? backups.path() : FileChooser::documentsFolder();
     const QString chosen = FileChooser::choose(
         &mLogbook, {FileRequest::Kind::Open, QStringLiteral("Restaurer une sauvegarde"), folder,
                     logbookFilter});
@@ -136,9 +129,7 @@ void LogbookFileCommands::restoreBackup()
 
 void LogbookFileCommands::exportFlights()
 {
-    const QString suggested =
-        QDir(documentsFolder())
-            .filePath(QStringLiteral("Vols %1.csv").arg(Clock::today().toString(Qt::ISODate)));
+    const QString suggested = FileChooser::todaysFileInDocuments(QStringLiteral("Vols %1.csv"));
     const QString target =
         FileChooser::choose(&mLogbook, {FileRequest::Kind::Save,
                                         QStringLiteral("Exporter les vols"), suggested, csvFilter});
@@ -156,9 +147,9 @@ void LogbookFileCommands::exportFlights()
 
 void LogbookFileCommands::importFlights()
 {
-    const QString chosen = FileChooser::choose(&mLogbook, {FileRequest::Kind::Open,
-                                                           QStringLiteral("Importer des vols"),
-                                                           documentsFolder(), csvFilter});
+    const QString chosen = FileChooser::choose(
+        &mLogbook, {FileRequest::Kind::Open, QStringLiteral("Importer des vols"),
+                    FileChooser::documentsFolder(), csvFilter});
     if (chosen.isEmpty())
         return;
     CsvImportProgress progress(&mLogbook, QStringLiteral("Importer des vols"));

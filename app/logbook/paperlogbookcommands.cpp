@@ -9,7 +9,6 @@
 #include "printing/logbookpdf.h"
 #include "printing/logbookprintpreview.h"
 #include "printing/printprogress.h"
-#include "shell/clock.h"
 #include "shell/filechooser.h"
 #include "shell/frenchcount.h"
 #include "shell/messagebox.h"
@@ -20,13 +19,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 const QString pdfFilter = QStringLiteral("Documents PDF (*.pdf);;Tous les fichiers (*)");
 const QString notPrinted = QStringLiteral("Les pages n'ont pas été imprimées.\n");
 const QString notWritten = QStringLiteral("Le PDF n'a pas été écrit.\n");
-
 } // namespace
 
 PaperLogbookCommands::PaperLogbookCommands(Zivada &logbook, FlightStore &store)
@@ -88,9 +85,7 @@ void PaperLogbookCommands::paintPreview(LogbookPrintPreview &preview, QPrinter &
 void PaperLogbookCommands::exportPdf()
 {
     const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(
-                QStringLiteral("Carnet de vol %1.pdf").arg(Clock::today().toString(Qt::ISODate)));
+        FileChooser::todaysFileInDocuments(QStringLiteral("Carnet de vol %1.pdf"));
     const QString target =
         FileChooser::choose(&mLogbook, {FileRequest::Kind::Save, QStringLiteral("Exporter en PDF"),
                                         suggested, pdfFilter});

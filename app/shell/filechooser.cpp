@@ -1,7 +1,11 @@
 #include "shell/filechooser.h"
 
+#include "shell/clock.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 FileChooser::Hook &installedHook()
@@ -32,4 +36,14 @@ QString FileChooser::choose(QWidget *parent, const FileRequest &request)
 void FileChooser::setHook(Hook hook)
 {
     installedHook() = std::move(hook);
+}
+
+QString FileChooser::documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString FileChooser::todaysFileInDocuments(const QString &name)
+{
+    return QDir(documentsFolder()).filePath(name.arg(Clock::today().toString(Qt::ISODate)));
 }

@@ -23,5 +23,9 @@ public:
     using Hook = std::function<QString(const FileRequest &)>;
 
     static QString choose(QWidget *parent, const FileRequest &request);
+    // The user's documents folder, where a save is first proposed.
+    static QString documentsFolder();
+    // A file of today proposed there: "%1" in the name becomes today's date, yyyy-mm-dd.
+    static QString todaysFileInDocuments(const QString &name);
     static void setHook(Hook hook);
 };
